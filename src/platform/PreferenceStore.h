@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+namespace bingo::platform {
+
+// The key-value store of small facts (flags, dates as text, counters). Keys are
+// case-sensitive; each holds either a 32-bit integer or a text. Backed by SQLite in
+// the data folder; every write is committed at once, so nothing is lost on a crash.
+class PreferenceStore {
+ public:
+  using Value = std::variant<std::int32_t, std::string>;
+
+  // Opens (or creates) the database file. A file that cannot be opened as a
+  // database is moved aside with a log line and a new one is started, so the game
+  // still runs; if even that fails the store works in memory for this run.
+  explicit PreferenceStore(const std::filesystem::path& file);
+  // An in-memory store, for tests.
+  PreferenceStore();
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  [[nodiscard]] bool hasKey(const std::string& key) const;
+  // An absent key (or one holding text) reads 0.
+  [[nodiscard]] std::int32_t getInt(const std::string& key) const;
+  // An absent key reads ""; a key holding an integer reads its decimal text.
+  [[nodiscard]] std::string getString(const std::string& key) const;
+  void setInt(const std::string& key, std::int32_t value);
+  void setString(const std::string& key, const std::string& value);
+  void deleteKey(const std::string& key);
+
+  // Every stored key with its value, sorted by key (for the script interface).
+  [[nodiscard]] std::map<std::string, Value> all() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace bingo::platform

@@ -1,0 +1,110 @@
+// Sound through SDL_mixer. Headless runs open the mixer on SDL's silent "dummy"
+// driver only to decode files, so they know each clip's real length.
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace bingo::platform {
+namespace {
+constexpr int kChannels = 32;
+int toMixVolume(float v) {
+  return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * MIX_MAX_VOLUME));
+}
+}  // namespace
+
+bool SdlBackend::ensureAudio() {
+  if (audioTried_) return audioOpen_;
+  audioTried_ = true;
+  if (window_ == nullptr) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    Log::line(std::string("No sound: ") + Mix_GetError());
+    return false;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  Mix_AllocateChannels(kChannels);
+  audioOpen_ = true;
+  return true;
+}
+
+Mix_Chunk* SdlBackend::chunk(const std::filesystem::path& file) {
+  if (!ensureAudio()) return nullptr;
+  const std::string key = file.string();
+  if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+  Mix_Chunk* c = Mix_LoadWAV(key.c_str());
+  if (c == nullptr) Log::line("Sound cannot be read: " + key);
+  chunks_[key] = c;
+  return c;
+}
+
+double SdlBackend::clipLength(const std::filesystem::path& file) {
+  Mix_Chunk* c = chunk(file);
+  if (c == nullptr) return 0;
+  int freq = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  if (Mix_QuerySpec(&freq, &format, &channels) == 0 || freq <= 0 || channels <= 0) return 0;
+  const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+  return static_cast<double>(c->alen) / (freq * channels * bytesPerSample);
+}
+
+void SdlBackend::playMusic(const std::filesystem::path& file, float volume) {
+  if (window_ == nullptr || !ensureAudio()) return;
+  Mix_HaltMusic();
+  if (music_ != nullptr) Mix_FreeMusic(music_);
+  music_ = Mix_LoadMUS(file.string().c_str());
+  if (music_ == nullptr) {
+    Log::line("Music cannot be read: " + file.string());
+    return;
+  }
+  Mix_VolumeMusic(toMixVolume(volume));
+  Mix_PlayMusic(music_, -1);
+}
+
+void SdlBackend::stopMusic() {
+  if (audioOpen_) Mix_HaltMusic();
+}
+
+void SdlBackend::setMusicVolume(float volume) {
+  if (audioOpen_) Mix_VolumeMusic(toMixVolume(volume));
+}
+
+std::uint64_t SdlBackend::playClip(const std::filesystem::path& file, float volume) {
+  // Forget finished clips so the table stays small.
+  std::erase_if(clips_, [this](const auto& kv) {
+    return window_ == nullptr ? kv.second.endsAt <= audioTime_
+                              : (kv.second.channel < 0 || Mix_Playing(kv.second.channel) == 0);
+  });
+  Mix_Chunk* c = chunk(file);
+  if (c == nullptr) return 0;
+  Clip clip;
+  if (window_ == nullptr) {
+    clip.endsAt = audioTime_ + clipLength(file);
+  } else {
+    clip.channel = Mix_PlayChannel(-1, c, 0);
+    if (clip.channel < 0) return 0;
+    Mix_Volume(clip.channel, toMixVolume(volume));
+    // A channel reused by a later clip no longer belongs to the earlier handle.
+    std::erase_if(clips_, [&](const auto& kv) { return kv.second.channel == clip.channel; });
+  }
+  const std::uint64_t id = nextClip_++;
+  clips_[id] = clip;
+  return id;
+}
+
+bool SdlBackend::isClipPlaying(std::uint64_t handle) {
+  const auto it = clips_.find(handle);
+  if (it == clips_.end()) return false;
+  if (window_ == nullptr) return it->second.endsAt > audioTime_;
+  return it->second.channel >= 0 && Mix_Playing(it->second.channel) != 0;
+}
+
+void SdlBackend::stopClip(std::uint64_t handle) {
+  const auto it = clips_.find(handle);
+  if (it == clips_.end()) return;
+  if (window_ != nullptr && it->second.channel >= 0) Mix_HaltChannel(it->second.channel);
+  clips_.erase(it);
+}
+
+}  // namespace bingo::platform
