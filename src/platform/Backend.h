@@ -29,6 +29,7 @@ struct DrawItem {
   float height = 0;
   float rotation = 0;  // degrees, counter-clockwise as in the world
   bool flipX = false;
+  float fill = 1.0f;  // the left part of the sprite that is drawn
   Color color = Color::white();
 };
 

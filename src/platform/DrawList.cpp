@@ -28,6 +28,8 @@ void Engine::collectDrawItems(GameObject& object, std::vector<std::pair<float, D
       item.rotation = object.worldRotationZ();
       item.flipX = sprite->flipX() != (scale.x < 0);
       item.color = sprite->color();
+      item.fill = sprite->fillAmount();
+      if (item.fill <= 0) continue;
       out.emplace_back(object.worldPosition().z, item);
       ++order;
     } else if (auto* label = dynamic_cast<Label*>(b.get())) {

@@ -6,6 +6,9 @@ namespace bingo::platform {
 namespace {
 // A repeating interval of zero would run forever within one frame.
 constexpr double kMinInterval = 1e-3;
+// Game time is a sum of frame times; a callback due "at 1.5 s" must not slip a frame
+// because sixty additions of 1/60 land a hair short.
+constexpr double kTolerance = 1e-6;
 }  // namespace
 
 void Scheduler::schedule(const void* owner, std::string name, double due, double interval,
@@ -39,7 +42,7 @@ void Scheduler::runDue(double now) {
     std::size_t best = entries_.size();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       const Entry& e = entries_[i];
-      if (!e.live || e.due > now) continue;
+      if (!e.live || e.due > now + kTolerance) continue;
       if (best == entries_.size() || e.due < entries_[best].due ||
           (e.due == entries_[best].due && e.seq < entries_[best].seq)) {
         best = i;

@@ -31,6 +31,11 @@ Vec3 Sprite::size() const {
   return engine().resources().spriteSize(name_);
 }
 
+void Sprite::setFillAmount(float amount) {
+  fill_ = amount < 0 ? 0 : (amount > 1 ? 1 : amount);
+  engine().markChanged();
+}
+
 void Sprite::setFlipX(bool flip) {
   flipX_ = flip;
   engine().markChanged();

@@ -23,6 +23,9 @@ class Sprite : public Behaviour {
   // World units at scale 1; {0,0} (the default) means the sprite's own size.
   void setSize(float width, float height);
   [[nodiscard]] Vec3 size() const;
+  // Draws only the left part of the picture (0..1), like a progress bar's fill.
+  void setFillAmount(float amount);
+  [[nodiscard]] float fillAmount() const { return fill_; }
   void setFlipX(bool flip);
   [[nodiscard]] bool flipX() const { return flipX_; }
 
@@ -31,6 +34,7 @@ class Sprite : public Behaviour {
   Color color_ = Color::white();
   float width_ = 0;
   float height_ = 0;
+  float fill_ = 1.0f;
   bool flipX_ = false;
 };
 

@@ -138,10 +138,14 @@ void SdlBackend::drawSprite(Renderer& r, const DrawItem& item) {
   if (t == nullptr) return;
   SDL_SetTextureColorMod(t->texture, item.color.r, item.color.g, item.color.b);
   SDL_SetTextureAlphaMod(t->texture, item.color.a);
-  const SDL_FRect dst{item.centerX - item.width / 2, item.centerY - item.height / 2, item.width,
-                      item.height};
-  SDL_RenderCopyExF(r.renderer, t->texture, nullptr, &dst, -static_cast<double>(item.rotation),
-                    nullptr, item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  const SDL_FRect dst{item.centerX - item.width / 2, item.centerY - item.height / 2,
+                      item.width * item.fill, item.height};
+  const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(t->width) * item.fill))),
+                     t->height};
+  // Rotation turns about the whole sprite's centre, also when only part is drawn.
+  const SDL_FPoint pivot{item.width / 2, item.height / 2};
+  SDL_RenderCopyExF(r.renderer, t->texture, &src, &dst, -static_cast<double>(item.rotation), &pivot,
+                    item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   ++r.drawCalls;
 }
 
