@@ -25,9 +25,8 @@ int run(int argc, char** argv) {
     return 0;
   }
   platform::GameSetup setup;
-  setup.registerGame = [](platform::Engine& engine, platform::ScriptHost&, const platform::CommandLine&) {
-    lobby::registerScenes(engine);
-  };
+  setup.registerGame = [](platform::Engine& engine, platform::ScriptHost&,
+                          const platform::CommandLine&) { lobby::registerScenes(engine); };
   return platform::runGame(*commandLine, setup, argv[0]);
 }
 

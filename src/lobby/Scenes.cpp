@@ -48,10 +48,14 @@ void buildSplash(Engine& engine) {
   // A row of balls popping in one after another, then bobbing gently.
   GameObject* row = kit::object(engine, root, "balls", {0, -0.55f, 0});
   for (int i = 0; i < 5; ++i) {
-    GameObject* ball = letterBall(engine, row, i + 1, {(static_cast<float>(i) - 2.0f) * 1.2f, 0, 0}, 0.5f);
+    GameObject* ball =
+        letterBall(engine, row, i + 1, {(static_cast<float>(i) - 2.0f) * 1.2f, 0, 0}, 0.5f);
     ball->setLocalScale({0, 0, 1});
     const float delay = 0.45f + 0.12f * static_cast<float>(i);
-    engine.tweens().scaleLocal(*ball, {0.5f, 0.5f, 1}, 0.45f).setEase(Ease::EaseOutBack).setDelay(delay);
+    engine.tweens()
+        .scaleLocal(*ball, {0.5f, 0.5f, 1}, 0.45f)
+        .setEase(Ease::EaseOutBack)
+        .setDelay(delay);
     GameObject* bob = ball;
     engine.tweens()
         .moveLocal(*bob, bob->localPosition() + Vec3{0, 0.12f, 0}, 0.7f)
@@ -65,7 +69,8 @@ void buildSplash(Engine& engine) {
   auto* mascot = kit::sprite(engine, root, "mascot", "mascot/zibbo",
                              {cam.left() + 1.55f, cam.bottom() + 1.75f, 0}, 0.72f);
   engine.tweens()
-      .moveLocal(mascot->gameObject(), mascot->gameObject().localPosition() + Vec3{0, 0.15f, 0}, 0.9f)
+      .moveLocal(mascot->gameObject(), mascot->gameObject().localPosition() + Vec3{0, 0.15f, 0},
+                 0.9f)
       .setEase(Ease::EaseInOutCubic)
       .setLoopPingPong();
 
@@ -79,7 +84,8 @@ void buildSplash(Engine& engine) {
   loading->setAlign(platform::TextAlign::Left);
   loading->setOutline(kOutline, 0.04f);
 
-  auto* manager = kit::object(engine, root, "SplashSceneManager")->addComponent<SplashSceneManager>();
+  auto* manager =
+      kit::object(engine, root, "SplashSceneManager")->addComponent<SplashSceneManager>();
   manager->loadingLabel = loading;
   manager->loadingBarFill = fill;
 }

@@ -21,11 +21,14 @@ void SplashSceneManager::update(float dt) {
 }
 
 void SplashSceneManager::setLoadingLabel() {
-  static constexpr std::array<const char*, 4> kSteps{"loading", "loading.", "loading..", "loading..."};
+  static constexpr std::array<const char*, 4> kSteps{"loading", "loading.", "loading..",
+                                                     "loading..."};
   if (loadingLabel != nullptr) loadingLabel->setText(kSteps[static_cast<std::size_t>(index)]);
   index = index >= 3 ? 0 : index + 1;
 }
 
-void SplashSceneManager::LoadMainMenu() { engine().loadScene("MainMenu"); }
+void SplashSceneManager::LoadMainMenu() {
+  engine().loadScene("MainMenu");
+}
 
 }  // namespace bingo::lobby

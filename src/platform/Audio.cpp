@@ -36,13 +36,17 @@ std::uint64_t Audio::playClip(const std::string& path, float volume) {
   return file ? backend_.playClip(*file, volume) : 0;
 }
 
-bool Audio::isPlaying(std::uint64_t clip) const { return clip != 0 && backend_.isClipPlaying(clip); }
+bool Audio::isPlaying(std::uint64_t clip) const {
+  return clip != 0 && backend_.isClipPlaying(clip);
+}
 
 void Audio::stopClip(std::uint64_t clip) {
   if (clip != 0) backend_.stopClip(clip);
 }
 
-void Audio::playOneShot(const std::string& path, float volume) { playClip(path, volume); }
+void Audio::playOneShot(const std::string& path, float volume) {
+  playClip(path, volume);
+}
 
 double Audio::clipLength(const std::string& path) const {
   const auto file = resources_.soundFile(path);

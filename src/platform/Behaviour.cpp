@@ -29,9 +29,13 @@ void Behaviour::invokeRepeating(const std::string& name, float firstDelay, float
                          static_cast<double>(interval), std::move(fn));
 }
 
-void Behaviour::cancelInvoke(const std::string& name) { engine().scheduler().cancel(this, name); }
+void Behaviour::cancelInvoke(const std::string& name) {
+  engine().scheduler().cancel(this, name);
+}
 
-void Behaviour::cancelAllInvokes() { engine().scheduler().cancelOwner(this); }
+void Behaviour::cancelAllInvokes() {
+  engine().scheduler().cancelOwner(this);
+}
 
 bool Behaviour::isInvoking(const std::string& name) const {
   return engine().scheduler().isScheduled(this, name);

@@ -10,7 +10,8 @@ const char* CommandLine::usage() {
          "             [--script FILE|-] [--autoplay ROUNDS]\n";
 }
 
-std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
+std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args,
+                                              std::string& error) {
   CommandLine cl;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];

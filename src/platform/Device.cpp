@@ -17,8 +17,8 @@ std::optional<DeviceInfo> DeviceInfo::parse(std::string_view text) {
   if (x == std::string_view::npos || at == std::string_view::npos || at < x) return std::nullopt;
   DeviceInfo d;
   int dpi = 0;
-  if (!parseInt(text.substr(0, x), d.width) || !parseInt(text.substr(x + 1, at - x - 1), d.height) ||
-      !parseInt(text.substr(at + 1), dpi)) {
+  if (!parseInt(text.substr(0, x), d.width) ||
+      !parseInt(text.substr(x + 1, at - x - 1), d.height) || !parseInt(text.substr(at + 1), dpi)) {
     return std::nullopt;
   }
   if (d.width <= 0 || d.height <= 0 || dpi <= 0 || d.width > 16384 || d.height > 16384) {

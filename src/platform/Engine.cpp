@@ -19,7 +19,9 @@ class ManualTimerRegistry {
  public:
   class Timer final : public RepeatingTimer {
    public:
-    explicit Timer(ManualTimerRegistry& registry) : registry_(registry) { registry_.timers_.push_back(this); }
+    explicit Timer(ManualTimerRegistry& registry) : registry_(registry) {
+      registry_.timers_.push_back(this);
+    }
     ~Timer() override { std::erase(registry_.timers_, this); }
     void start(std::int64_t intervalMs, std::function<void()> onTick) override {
       timer_.start(intervalMs, std::move(onTick));
@@ -137,7 +139,7 @@ std::vector<GameObject*> Engine::roots() const {
 
 std::size_t Engine::behaviourCount() const {
   return static_cast<std::size_t>(std::count_if(behaviours_.begin(), behaviours_.end(),
-                                                 [](const Behaviour* b) { return !b->destroyed_; }));
+                                                [](const Behaviour* b) { return !b->destroyed_; }));
 }
 
 void Engine::registerBehaviour(Behaviour* b) {
@@ -239,7 +241,9 @@ void Engine::registerScene(const std::string& name, SceneBuilder builder) {
   scenes_[name] = std::move(builder);
 }
 
-bool Engine::hasScene(const std::string& name) const { return scenes_.count(name) != 0; }
+bool Engine::hasScene(const std::string& name) const {
+  return scenes_.count(name) != 0;
+}
 
 void Engine::loadScene(const std::string& name) {
   if (!hasScene(name)) {
@@ -265,7 +269,9 @@ void Engine::registerTemplate(const std::string& path, TemplateBuilder builder) 
   templates_[path] = std::move(builder);
 }
 
-bool Engine::hasTemplate(const std::string& path) const { return templates_.count(path) != 0; }
+bool Engine::hasTemplate(const std::string& path) const {
+  return templates_.count(path) != 0;
+}
 
 GameObject* Engine::instantiate(const std::string& path, GameObject* parent) {
   const auto it = templates_.find(path);
@@ -317,13 +323,8 @@ void Engine::openUrl(const std::string& url) {
 void Engine::step(double realDt) {
   const auto t0 = std::chrono::steady_clock::now();
   ++frames_;
-  realTime_ += realDt;
-  const double gameDt = realDt * static_cast<double>(timeScale_);
-  gameTime_ += gameDt;
-  clock_.setElapsed(realTime_);
-  manualTimers_->advanceTo(realTime_);
-  backend_->advanceAudio(realDt);
-
+  // Input and start see the frame's beginning: a behaviour that starts on the first
+  // frame of a scene schedules from the moment the scene appeared.
   handlePointer();
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
@@ -332,17 +333,25 @@ void Engine::step(double realDt) {
       b->start();
     }
   }
+  realTime_ += realDt;
+  const double gameDt = realDt * static_cast<double>(timeScale_);
+  gameTime_ += gameDt;
+  clock_.setElapsed(realTime_);
+  manualTimers_->advanceTo(realTime_);
+  backend_->advanceAudio(realDt);
   const std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) b->update(static_cast<float>(gameDt));
+    if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled())
+      b->update(static_cast<float>(gameDt));
   }
   scheduler_.runDue(gameTime_);
   tweens_.advance(static_cast<float>(gameDt));
   processDestroys();
   applyPendingSceneLoad();
 
-  stats_.updateMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  stats_.updateMs +=
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   ++stats_.updateFrames;
 }
 
@@ -395,7 +404,8 @@ void Engine::render() {
   const auto items = buildDrawList();
   backend_->present(items, kClearColor);
   renderedVersion_ = version_;
-  stats_.renderMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  stats_.renderMs +=
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   ++stats_.renderFrames;
 }
 

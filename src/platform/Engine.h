@@ -122,13 +122,16 @@ class Engine {
   void openUrl(const std::string& url);
   void keepScreenAwake(bool on) { backend_->keepAwake(on); }
 
-  // One frame: input, start, update, scheduled callbacks, tweens, then the removals
-  // and the scene change requested during it.
+  // One frame: input and start at the frame's beginning, then time moves on by realDt
+  // (game time by realDt x time scale), update, scheduled callbacks, tweens, and last
+  // the removals and the scene change requested during the frame.
   void step(double realDt);
   [[nodiscard]] std::vector<DrawItem> buildDrawList();
   void render();
   // Something visible changed since the last render.
-  [[nodiscard]] bool needsRender() const { return renderedVersion_ != version_ || tweens_.count() > 0; }
+  [[nodiscard]] bool needsRender() const {
+    return renderedVersion_ != version_ || tweens_.count() > 0;
+  }
   void markChanged() { ++version_; }
   bool screenshot(const std::filesystem::path& file);
   static constexpr Color kClearColor = Color::hex(0x2b1f5c);

@@ -47,10 +47,12 @@ void GameObject::setParent(GameObject* newParent) {
     target = parent_;
     while (target != nullptr && !target->isRoot_) target = target->parent_;
   }
-  if (target == nullptr || target == parent_ || target == this || target->isDescendantOf(*this)) return;
+  if (target == nullptr || target == parent_ || target == this || target->isDescendantOf(*this))
+    return;
   const bool wasActive = activeInHierarchy();
   auto& siblings = parent_->children_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [this](const auto& p) { return p.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*it);
   siblings.erase(it);
   parent_ = target;
@@ -97,7 +99,9 @@ void GameObject::propagateActivation(bool nowActive) {
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->propagateActivation(nowActive);
 }
 
-void GameObject::markChanged() const { engine_->markChanged(); }
+void GameObject::markChanged() const {
+  engine_->markChanged();
+}
 
 void GameObject::setLocalPosition(Vec3 p) {
   localPosition_ = p;

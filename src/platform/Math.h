@@ -24,7 +24,9 @@ struct Vec3 {
   constexpr bool operator==(const Vec3&) const = default;
 };
 
-constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * t;
+}
 
 struct Color {
   std::uint8_t r = 255;
@@ -35,8 +37,9 @@ struct Color {
   constexpr bool operator==(const Color&) const = default;
   // 0xRRGGBB
   static constexpr Color hex(std::uint32_t rgb, std::uint8_t alpha = 255) {
-    return {static_cast<std::uint8_t>((rgb >> 16) & 0xff), static_cast<std::uint8_t>((rgb >> 8) & 0xff),
-            static_cast<std::uint8_t>(rgb & 0xff), alpha};
+    return {static_cast<std::uint8_t>((rgb >> 16) & 0xff),
+            static_cast<std::uint8_t>((rgb >> 8) & 0xff), static_cast<std::uint8_t>(rgb & 0xff),
+            alpha};
   }
   static constexpr Color white() { return {255, 255, 255, 255}; }
   static constexpr Color black() { return {0, 0, 0, 255}; }

@@ -45,7 +45,8 @@ std::optional<fs::path> Resources::soundFile(std::string_view path) const {
 std::optional<fs::path> Resources::fontFile(FontFace face) const {
   // The fonts come from Debian's font packages; a copy in the asset folder wins, so a
   // phone build can carry its own.
-  const char* own = face == FontFace::Display ? "fonts/Dosis-ExtraBold.otf" : "fonts/Lato-Black.ttf";
+  const char* own =
+      face == FontFace::Display ? "fonts/Dosis-ExtraBold.otf" : "fonts/Lato-Black.ttf";
   const char* system = face == FontFace::Display
                            ? "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf"
                            : "/usr/share/fonts/truetype/lato/Lato-Black.ttf";
@@ -83,7 +84,8 @@ Vec3 readPngSize(const fs::path& file) {
   std::array<unsigned char, 24> header{};
   if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return {};
   auto be32 = [&](std::size_t at) {
-    return (static_cast<std::uint32_t>(header[at]) << 24) | (static_cast<std::uint32_t>(header[at + 1]) << 16) |
+    return (static_cast<std::uint32_t>(header[at]) << 24) |
+           (static_cast<std::uint32_t>(header[at + 1]) << 16) |
            (static_cast<std::uint32_t>(header[at + 2]) << 8) | header[at + 3];
   };
   return {static_cast<float>(be32(16)) / 100.0f, static_cast<float>(be32(20)) / 100.0f, 0};

@@ -30,9 +30,8 @@ void Scheduler::cancelOwner(const void* owner) {
 }
 
 bool Scheduler::isScheduled(const void* owner, const std::string& name) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-    return e.live && e.owner == owner && e.name == name;
-  });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const Entry& e) { return e.live && e.owner == owner && e.name == name; });
 }
 
 void Scheduler::runDue(double now) {

@@ -30,7 +30,9 @@ void Tween::cancel() {
   if (manager_ == nullptr) return;
   if (auto* r = manager_->find(id_)) r->live = false;
 }
-bool Tween::running() const { return manager_ != nullptr && manager_->find(id_) != nullptr; }
+bool Tween::running() const {
+  return manager_ != nullptr && manager_->find(id_) != nullptr;
+}
 TweenSpec* Tween::spec() const {
   if (manager_ == nullptr) return nullptr;
   auto* r = manager_->find(id_);

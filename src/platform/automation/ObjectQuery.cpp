@@ -38,7 +38,8 @@ bool parseSegment(std::string_view text, Segment& out) {
 }
 
 // The children of one parent that a segment selects.
-void select(const std::vector<GameObject*>& siblings, const Segment& seg, std::vector<GameObject*>& out) {
+void select(const std::vector<GameObject*>& siblings, const Segment& seg,
+            std::vector<GameObject*>& out) {
   int seen = 0;
   for (GameObject* o : siblings) {
     if (o->name() != seg.name) continue;
@@ -119,8 +120,12 @@ std::string pathOf(const GameObject& object) {
 
 namespace {
 // Four decimals: what a test compares, without float noise.
-double round4(float v) { return std::round(static_cast<double>(v) * 1e4) / 1e4; }
-nlohmann::ordered_json vec(Vec3 v) { return {round4(v.x), round4(v.y), round4(v.z)}; }
+double round4(float v) {
+  return std::round(static_cast<double>(v) * 1e4) / 1e4;
+}
+nlohmann::ordered_json vec(Vec3 v) {
+  return {round4(v.x), round4(v.y), round4(v.z)};
+}
 
 template <class T>
 const T* ownOrDescendant(const GameObject& o, const std::function<bool(const T&)>& has) {
@@ -159,8 +164,9 @@ nlohmann::ordered_json describeObject(const GameObject& object) {
     j["color"] = nullptr;
   }
   const Button* button = object.getComponent<Button>();
-  j["enabled"] = button != nullptr ? nlohmann::ordered_json(button->interactable() && button->enabled())
-                                   : nullptr;
+  j["enabled"] = button != nullptr
+                     ? nlohmann::ordered_json(button->interactable() && button->enabled())
+                     : nullptr;
   return j;
 }
 

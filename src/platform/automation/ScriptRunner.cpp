@@ -247,7 +247,8 @@ Json ScriptRunner::stats() {
   s["textures"] = r.textures;
   s["textureBytes"] = r.textureBytes;
   s["updateMs"] = f.updateFrames > 0 ? f.updateMs / static_cast<double>(f.updateFrames) : 0.0;
-  s["renderMs"] = f.renderFrames > 0 ? Json(f.renderMs / static_cast<double>(f.renderFrames)) : Json(nullptr);
+  s["renderMs"] =
+      f.renderFrames > 0 ? Json(f.renderMs / static_cast<double>(f.renderFrames)) : Json(nullptr);
   f = {};
   return s;
 }

@@ -35,8 +35,11 @@ class FrameDriver {
 class ScriptHost {
  public:
   // args: the words after the command; rest: the line after the command word.
-  using Command = std::function<Json(const std::vector<std::string>& args, const std::string& rest)>;
-  void addCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
+  using Command =
+      std::function<Json(const std::vector<std::string>& args, const std::string& rest)>;
+  void addCommand(const std::string& name, Command command) {
+    commands_[name] = std::move(command);
+  }
   void addStateFields(std::function<void(Json&)> fill) { stateFields_.push_back(std::move(fill)); }
   // Plays this many rounds; prints its summary line; returns the exit status.
   std::function<int(int rounds, std::ostream& out)> autoplay;

@@ -38,13 +38,17 @@ class HeadlessDriver final : public FrameDriver {
 class WindowDriver final : public FrameDriver {
  public:
   WindowDriver(Engine& engine, SdlBackend& backend, bool emulated)
-      : engine_(engine), backend_(backend), emulated_(emulated), last_(SDL_GetPerformanceCounter()) {}
+      : engine_(engine),
+        backend_(backend),
+        emulated_(emulated),
+        last_(SDL_GetPerformanceCounter()) {}
 
   void frame() override {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     pumpEvents();
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double dt = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double dt =
+        static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
     last_ = now;
     engine_.step(dt);
     if (engine_.needsRender()) {
@@ -78,19 +82,22 @@ class WindowDriver final : public FrameDriver {
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT) {
-            engine_.input().queuePress(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            engine_.input().queuePress(static_cast<float>(e.button.x),
+                                       static_cast<float>(e.button.y));
           }
           break;
         case SDL_MOUSEBUTTONUP:
           if (e.button.button == SDL_BUTTON_LEFT) {
-            engine_.input().queueRelease(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            engine_.input().queueRelease(static_cast<float>(e.button.x),
+                                         static_cast<float>(e.button.y));
           }
           break;
         case SDL_MOUSEMOTION:
           engine_.input().queueMove(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
           break;
         case SDL_KEYUP:
-          if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine_.input().queueBack();
+          if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+            engine_.input().queueBack();
           break;
         case SDL_APP_WILLENTERBACKGROUND:
           engine_.setPaused(true);
@@ -204,8 +211,9 @@ int runGame(const CommandLine& cl, const GameSetup& setup, const char* argv0) {
       return runScript(runner, *cl.script);
     }
     if (!host.autoplay) {
-      std::cout << Json{{"error", "autoplay needs the lobby, which this build does not have yet"}}.dump()
-                << std::endl;
+      std::cout
+          << Json{{"error", "autoplay needs the lobby, which this build does not have yet"}}.dump()
+          << std::endl;
       return 2;
     }
     return host.autoplay(cl.autoplay.value_or(1), std::cout);

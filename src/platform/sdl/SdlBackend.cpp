@@ -47,9 +47,9 @@ std::unique_ptr<SdlBackend> SdlBackend::createWindow(const std::filesystem::path
   const int winW = static_cast<int>(w * fit);
   const int winH = static_cast<int>(h * fit);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  backend->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, winW, winH,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  backend->window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
+                       winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (backend->window_ == nullptr) {
     Log::line(std::string("No window: ") + SDL_GetError());
     return nullptr;
@@ -124,7 +124,8 @@ void SdlBackend::setScreen(int width, int height, float pixelsPerUnit) {
       r->sprites.clear();
     }
   }
-  if (offscreen_.target != nullptr && (offscreen_.target->w != width || offscreen_.target->h != height)) {
+  if (offscreen_.target != nullptr &&
+      (offscreen_.target->w != width || offscreen_.target->h != height)) {
     destroyRenderer(offscreen_);
   }
 }
@@ -138,8 +139,10 @@ void SdlBackend::present(const std::vector<DrawItem>& items, Color clear) {
 bool SdlBackend::screenshot(const std::vector<DrawItem>& items, Color clear,
                             const std::filesystem::path& file) {
   if (offscreen_.renderer == nullptr) {
-    offscreen_.target = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-    if (offscreen_.target != nullptr) offscreen_.renderer = SDL_CreateSoftwareRenderer(offscreen_.target);
+    offscreen_.target =
+        SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (offscreen_.target != nullptr)
+      offscreen_.renderer = SDL_CreateSoftwareRenderer(offscreen_.target);
     if (offscreen_.renderer == nullptr) {
       Log::line(std::string("Screenshot failed: ") + SDL_GetError());
       destroyRenderer(offscreen_);

@@ -100,7 +100,8 @@ SdlBackend::Texture* SdlBackend::spriteTexture(Renderer& r, const std::string& n
   // bigger raster so it stays crisp.
   const float base = native.x * pixelsPerUnit_;
   const float ratio = std::max(drawnW / base, drawnH / (native.y * pixelsPerUnit_));
-  const int bucket = std::clamp(static_cast<int>(std::ceil(std::log2(std::max(ratio, 0.01f)))), -3, 2);
+  const int bucket =
+      std::clamp(static_cast<int>(std::ceil(std::log2(std::max(ratio, 0.01f)))), -3, 2);
   const std::string key = name + '#' + std::to_string(bucket);
   if (auto it = r.sprites.find(key); it != r.sprites.end()) {
     it->second.lastUsed = r.frame;
@@ -140,8 +141,9 @@ void SdlBackend::drawSprite(Renderer& r, const DrawItem& item) {
   SDL_SetTextureAlphaMod(t->texture, item.color.a);
   const SDL_FRect dst{item.centerX - item.width / 2, item.centerY - item.height / 2,
                       item.width * item.fill, item.height};
-  const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(t->width) * item.fill))),
-                     t->height};
+  const SDL_Rect src{
+      0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(t->width) * item.fill))),
+      t->height};
   // Rotation turns about the whole sprite's centre, also when only part is drawn.
   const SDL_FPoint pivot{item.width / 2, item.height / 2};
   SDL_RenderCopyExF(r.renderer, t->texture, &src, &dst, -static_cast<double>(item.rotation), &pivot,
@@ -169,7 +171,9 @@ SdlBackend::Texture* SdlBackend::textTexture(Renderer& r, const DrawItem& item, 
   int width = 1;
   for (const auto& line : lines) {
     TTF_Font* plain = font(item.font, px, false, 0);
-    SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(plain, line.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s =
+        line.empty() ? nullptr
+                     : TTF_RenderUTF8_Blended(plain, line.c_str(), SDL_Color{255, 255, 255, 255});
     fills.push_back(s);
     SDL_Surface* o = nullptr;
     if (outlinePx > 0 && !line.empty()) {
@@ -181,9 +185,11 @@ SdlBackend::Texture* SdlBackend::textTexture(Renderer& r, const DrawItem& item, 
     width = std::max(width, (o != nullptr ? o->w : (s != nullptr ? s->w + 2 * outlinePx : 1)));
   }
   const int height = lineSkip * static_cast<int>(lines.size()) + 2 * outlinePx;
-  SDL_Surface* fillSurf = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* fillSurf =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Surface* outlineSurf =
-      outlinePx > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+      outlinePx > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
+                    : nullptr;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     SDL_Surface* s = fills[i];
     SDL_Surface* o = outlines[i];
@@ -242,11 +248,13 @@ void SdlBackend::drawText(Renderer& r, const DrawItem& item) {
   const double angle = -static_cast<double>(item.rotation);
   // The outline layer is stored beside the fill and drawn beneath it.
   if (scaledOutline(item, px) > 0) {
-    if (auto it = r.texts.find(textKey(item, px) + "#outline"); it != r.texts.end() && it->second.texture != nullptr) {
+    if (auto it = r.texts.find(textKey(item, px) + "#outline");
+        it != r.texts.end() && it->second.texture != nullptr) {
       it->second.lastUsed = r.frame;
       SDL_SetTextureColorMod(it->second.texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(it->second.texture, std::min(item.outline.a, item.color.a));
-      SDL_RenderCopyExF(r.renderer, it->second.texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
+      SDL_RenderCopyExF(r.renderer, it->second.texture, nullptr, &dst, angle, &pivot,
+                        SDL_FLIP_NONE);
       ++r.drawCalls;
     }
   }
