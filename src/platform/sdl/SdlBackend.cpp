@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/HeadlessBackend.h"
 #include "platform/Log.h"
 
 namespace bingo::platform {
@@ -185,6 +186,14 @@ void SdlBackend::keepAwake(bool on) {
   } else {
     SDL_EnableScreenSaver();
   }
+}
+
+}  // namespace bingo::platform
+
+namespace bingo::platform {
+
+std::unique_ptr<Backend> makeHeadlessBackend(const std::filesystem::path& assetDir) {
+  return SdlBackend::createHeadless(assetDir);
 }
 
 }  // namespace bingo::platform

@@ -98,11 +98,13 @@ SdlBackend::Texture* SdlBackend::spriteTexture(Renderer& r, const std::string& n
   if (native.x <= 0 || native.y <= 0) return nullptr;
   // Rasterised at the screen's density; a sprite drawn much larger than that gets a
   // bigger raster so it stays crisp.
-  const float base = native.x * pixelsPerUnit_;
-  const float ratio = std::max(drawnW / base, drawnH / (native.y * pixelsPerUnit_));
-  const int bucket =
-      std::clamp(static_cast<int>(std::ceil(std::log2(std::max(ratio, 0.01f)))), -3, 2);
-  const std::string key = name + '#' + std::to_string(bucket);
+  const float ratio =
+      std::max(drawnW / (native.x * pixelsPerUnit_), drawnH / (native.y * pixelsPerUnit_));
+  // A little upscaling does not show; far smaller draws keep a smaller raster.
+  float k = 1.0f;
+  while (ratio > k * 1.2f && k < 4.0f) k *= 1.5f;
+  while (ratio < k * 0.4f && k > 0.125f) k *= 0.5f;
+  const std::string key = name + '#' + std::to_string(static_cast<int>(k * 1000.0f));
   if (auto it = r.sprites.find(key); it != r.sprites.end()) {
     it->second.lastUsed = r.frame;
     return it->second.texture != nullptr ? &it->second : nullptr;
@@ -111,7 +113,6 @@ SdlBackend::Texture* SdlBackend::spriteTexture(Renderer& r, const std::string& n
   const auto file = resources_.spriteFile(name);
   SDL_Surface* surface = nullptr;
   if (file) {
-    const float k = std::pow(2.0f, static_cast<float>(bucket));
     const int w = std::max(1, static_cast<int>(std::lround(native.x * pixelsPerUnit_ * k)));
     const int h = std::max(1, static_cast<int>(std::lround(native.y * pixelsPerUnit_ * k)));
     SDL_RWops* rw = SDL_RWFromFile(file->string().c_str(), "rb");
