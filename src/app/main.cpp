@@ -1,13 +1,18 @@
 // Zibbo Bingo: the composition root.
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/GameScript.h"
+#include "dialogs/DialogTemplates.h"
 #include "lobby/Scenes.h"
 #include "platform/App.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/RewardedVideo.h"
+#include "round/GameplayScene.h"
 
 namespace {
 
@@ -25,8 +30,16 @@ int run(int argc, char** argv) {
     return 0;
   }
   platform::GameSetup setup;
-  setup.registerGame = [](platform::Engine& engine, platform::ScriptHost&,
-                          const platform::CommandLine&) { lobby::registerScenes(engine); };
+  // Lives as long as the run: the engine's objects call into it until the end.
+  std::unique_ptr<platform::RewardedVideo> video;
+  setup.registerGame = [&video](platform::Engine& engine, platform::ScriptHost& host,
+                                const platform::CommandLine& line) {
+    video = std::make_unique<platform::RewardedVideo>(engine, line.videos);
+    dialogs::registerDialogTemplates(engine);
+    lobby::registerScenes(engine);
+    round::registerGameplayScene(engine);
+    app::addGameScriptCommands(engine, host, *video);
+  };
   return platform::runGame(*commandLine, setup, argv[0]);
 }
 

@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "data/GameDataController.h"
+#include "dialogs/DialogsController.h"
 #include "lobby/SplashSceneManager.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/SceneKit.h"
 #include "platform/Sprite.h"
+#include "sound/AudioManager.h"
 
 namespace bingo::lobby {
 namespace {
@@ -31,7 +34,16 @@ GameObject* letterBall(Engine& engine, GameObject* parent, int type, Vec3 pos, f
   return &ball->gameObject();
 }
 
+// The long-lived singletons come with the first scene; a copy made by a later visit to
+// the splash destroys itself.
+void createSingletons(Engine& engine) {
+  engine.createObject("GameDataController")->addComponent<data::GameDataController>();
+  engine.createObject("AudioManager")->addComponent<sound::AudioManager>();
+  engine.createObject("DialogsController")->addComponent<dialogs::DialogsController>();
+}
+
 void buildSplash(Engine& engine) {
+  createSingletons(engine);
   GameObject* root = kit::object(engine, nullptr, "splash");
   kit::background(engine, root, "background", "splash/splash_bg");
 

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "data/UserData.h"
+#include "platform/Behaviour.h"
+#include "platform/DateTime.h"
+#include "platform/Event.h"
+
+namespace bingo::data {
+
+// The one long-lived data object: the wallet and lifetime totals (kept in the user data
+// file, rewritten after every change), the sound switches and guest name (kept in the
+// preference store), the layout flags and the ledger of the round being played. It
+// survives scene changes; a second one destroys itself.
+class GameDataController : public platform::Behaviour {
+ public:
+  // nullptr when there is none.
+  [[nodiscard]] static GameDataController* instance();
+
+  // After every coin deduction, once the file holds the new balance.
+  static platform::Event onCoinsReduced;
+  // After an add or reduce of coins, tickets, energy or keys: the lobby HUD refreshes
+  // its labels. The set operations do not raise it.
+  static platform::Event onWalletChanged;
+  // The music switch was read or changed; the sound catalogue turns the music on or
+  // off from `musicOn` (its turnMusicOn).
+  static platform::Event onMusicSwitched;
+
+  // The build is for the Amazon app store (only the store link reads it).
+  bool isAmazon = false;
+
+  // The round ledger: what the round being played has earned so far. Not saved.
+  int selectedThemeId = 1;
+  int themeMultiplier = 1;
+  int ticketsCountToPlay = 1;
+  bool roundCompleted = false;
+  int roundCoinsCount = 0;
+  int roundTicketsCount = 0;
+  int roundCratesCount = 0;
+  int roundExpCount = 0;
+  int roundKeysCount = 0;
+  int roundEnergyCount = 0;
+  // Keys and energy are left alone: only the results dialog clears them, when it pays.
+  void zeroRoundData();
+
+  bool isFullUI = false;
+  bool isCropUI = false;
+  void setFullUI();
+
+  // The wallet. Amounts are unbounded; callers check the balance before deducting.
+  void addCoins(int count);
+  void reduceCoins(int count);
+  void setCoinsCount(int count);
+  [[nodiscard]] int getCoinsCount() const { return _coinsCount; }
+  void addTickets(int count);
+  void reduceTickets(int count);
+  void setTickestCount(int count);
+  [[nodiscard]] int getTicketsCount() const { return _ticketsCount; }
+  void addEnergy(int count);
+  void reduceEnergy(int count);
+  void setEnergyCount(int count);
+  [[nodiscard]] int getEnergyCount() const { return _energyCount; }
+  void addKeys(int count);
+  void reduceKeys(int count);
+  void setKeysCount(int count);
+  [[nodiscard]] int getKeysCount() const { return _keysCount; }
+  void addUserExperience(int count);
+  void setUserExperience(int count);
+  [[nodiscard]] int getUserExperience() const { return _userExperience; }
+  void addTotalGames(int count);
+  void setTotalGamesCount(int count);
+  [[nodiscard]] int getTotalGames() const { return _totalGames; }
+  void addTotalBingos(int count);
+  void setTotalBingos(int count);
+  [[nodiscard]] int getTotalBingos() const { return _totalBingos; }
+
+  // Raised by the level feature when an experience gain is consumed; not saved.
+  bool levelChanged = false;
+  bool newThemeOpened = false;
+  // Called after addUserExperience has saved. A placeholder until the level table
+  // exists: it will recompute the level (checkLevelChanged) from here.
+  std::function<void()> experienceChanged;
+
+  void loadUserData();
+  void saveUserData();
+
+  bool musicOn = true;
+  bool soundsOn = true;
+  bool voiceOn = true;
+  void readSoundSettings();
+  void setMusicOn(bool on);
+  void setSoundsOn(bool on);
+  void setVoiceOn(bool on);
+  // Gives the player a guest name the first time; an existing name is kept.
+  void setName();
+
+  // Rooms on the lobby map (the lobby sets it, the collections read it).
+  int themesCount = 0;
+  void FBInitCallBack();
+
+ protected:
+  void awake() override;
+  void start() override;
+  void onDestroy() override;
+
+ private:
+  [[nodiscard]] std::filesystem::path userDataPath() const;
+  void startAsNewPlayer();
+  [[nodiscard]] bool moveUnreadableFileAside(const std::filesystem::path& path);
+
+  UserData _userData;
+  std::int32_t _userExperience = 0;
+  std::int32_t _coinsCount = 0;
+  std::int32_t _ticketsCount = 0;
+  std::int32_t _energyCount = 0;
+  std::int32_t _keysCount = 0;
+  platform::DateTime _specialBonusUsedTime;
+  std::int32_t _totalGames = 0;
+  std::int32_t _totalBingos = 0;
+  // An unreadable file could not be moved aside: this run must not write over it.
+  bool _savingBlocked = false;
+};
+
+}  // namespace bingo::data

@@ -1,0 +1,175 @@
+#include "dialogs/DialogsController.h"
+
+#include <algorithm>
+
+#include "dialogs/BaseDialog.h"
+#include "dialogs/DialogTemplates.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "sound/AudioManager.h"
+
+namespace bingo::dialogs {
+namespace {
+using platform::Ease;
+using platform::GameObject;
+
+DialogsController* gInstance = nullptr;
+
+constexpr float kParkedX = 15.0f;
+
+void playSwipe() {
+  if (auto* audio = sound::AudioManager::instance()) audio->playSwipe();
+}
+}  // namespace
+
+platform::Event DialogsController::OnObjectivesDialogClosed;
+std::function<bool(const std::string&)> DialogsController::videoAvailability;
+
+DialogsController* DialogsController::instance() {
+  return gInstance;
+}
+
+bool DialogsController::isVideoAvailable(const std::string& entrance) {
+  return videoAvailability && videoAvailability(entrance);
+}
+
+void DialogsController::awake() {
+  if (gInstance != nullptr && gInstance != this) {
+    engine().destroy(&gameObject());
+    return;
+  }
+  gInstance = this;
+  if (gameObject().parent() == nullptr) engine().dontDestroyOnLoad(&gameObject());
+}
+
+void DialogsController::onDestroy() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
+GameObject* DialogsController::live(GameObject::Id id) const {
+  GameObject* o = id != 0 ? engine().objectById(id) : nullptr;
+  return o != nullptr && !o->isDestroying() ? o : nullptr;
+}
+
+void DialogsController::prune() {
+  std::erase_if(openedDialogs,
+                [this](GameObject::Id id) { return engine().objectById(id) == nullptr; });
+}
+
+GameObject* DialogsController::topDialog() const {
+  return openedDialogs.empty() ? nullptr : engine().objectById(openedDialogs.back());
+}
+
+void DialogsController::update(float /*dt*/) {
+  prune();
+  if (!engine().input().backReleased() || openedDialogs.empty()) return;
+  GameObject* top = topDialog();
+  if (top == nullptr || top->name() == "noConnectionDialog(Clone)") return;
+  if (top->id() == lastAdded_ && lastAddedFrame_ == engine().frameCount()) return;
+  if (auto* base = top->getComponent<BaseDialog>()) base->playCloseAnim();
+}
+
+void DialogsController::addOpenedDialog(GameObject* dialog) {
+  if (dialog == nullptr) return;
+  prune();
+  platform::Log::line("name === " + dialog->name());
+  playSwipe();
+  for (GameObject::Id id : openedDialogs) {
+    if (GameObject* o = engine().objectById(id)) hideDialog(o);
+  }
+  openedDialogs.push_back(dialog->id());
+  lastAdded_ = dialog->id();
+  lastAddedFrame_ = engine().frameCount();
+  showModal();
+}
+
+void DialogsController::hideDialog(GameObject* dialog) {
+  if (dialog == nullptr) return;
+  const platform::Vec3 p = dialog->localPosition();
+  engine()
+      .tweens()
+      .moveLocal(*dialog, {kParkedX, p.y, layerOrder_}, 0.4f)
+      .setEase(Ease::EaseOutBack)
+      .setDelay(0.1f)
+      .setOnComplete([] {
+        if (DialogsController* c = instance()) c->disableDialog();
+      });
+}
+
+void DialogsController::disableDialog() {
+  if (openedDialogs.empty()) return;
+  for (std::size_t i = 0; i + 1 < openedDialogs.size(); ++i) {
+    if (GameObject* o = engine().objectById(openedDialogs[i])) o->setActive(false);
+  }
+}
+
+void DialogsController::removeOpenedDialog(GameObject* dialog) {
+  if (dialog != nullptr && dialog->name() == "objectivesDialog(Clone)") {
+    OnObjectivesDialogClosed.invoke();
+    platform::Log::line("Closed Objectives");
+  }
+  if (dialog != nullptr) std::erase(openedDialogs, dialog->id());
+  prune();
+  if (openedDialogs.empty()) {
+    removeModal();
+    return;
+  }
+  GameObject* top = topDialog();
+  if (top == nullptr) return;
+  top->setActive(true);
+  engine().tweens().moveLocal(*top, {0.0f, 0.0f, layerOrder_}, 0.4f).setEase(Ease::EaseOutExpo);
+}
+
+void DialogsController::removeAllOpenedDialogs() {
+  openedDialogs.clear();
+}
+
+void DialogsController::destoyOpenedDialog() {
+  for (GameObject::Id id : openedDialogs) engine().destroy(engine().objectById(id));
+  removeModal();
+  openedDialogs.clear();
+}
+
+int DialogsController::getOpenedDialogsCount() const {
+  return static_cast<int>(std::count_if(openedDialogs.begin(), openedDialogs.end(),
+                                        [this](GameObject::Id id) { return live(id); }));
+}
+
+void DialogsController::showModal() {
+  // One backdrop at a time: one left behind would swallow every touch of its scene.
+  removeModal();
+  if (GameObject* backdrop = engine().instantiate(kModalTemplate)) modal = backdrop->id();
+}
+
+void DialogsController::removeModal() {
+  engine().destroy(engine().objectById(modal));
+  modal = 0;
+}
+
+GameObject* DialogsController::openDialog(const std::string& templatePath, float scale) {
+  GameObject* dialog = engine().instantiate(templatePath);
+  if (dialog == nullptr) return nullptr;  // the engine logged the missing template
+  dialog->setLocalScale({scale, scale, scale});
+  addOpenedDialog(dialog);
+  return dialog;
+}
+
+GameObject* DialogsController::openRewardableDialog(const std::string& plainPath,
+                                                    const std::string& rewardedPath,
+                                                    const std::string& entrance, float scale) {
+  return openDialog(isVideoAvailable(entrance) ? rewardedPath : plainPath, scale);
+}
+
+GameObject* DialogsController::showSelectCardsDialog() {
+  return openDialog("Prefabs/Dialogs/selectCardsDialog", dialogsScale);
+}
+
+GameObject* DialogsController::showNoConnectionDialog() {
+  return openDialog("Prefabs/Dialogs/noConnectionDialog", dialogsScale);
+}
+
+GameObject* DialogsController::showRoundOverDialog() {
+  return openDialog("Prefabs/Dialogs/roundOverDialog", dialogsScale);
+}
+
+}  // namespace bingo::dialogs

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace bingo::platform {
+class Label;
+class Sprite;
+}  // namespace bingo::platform
+
+namespace bingo::round {
+
+// A round announcement (ready, go, round over) sliding across the middle.
+class Announce : public platform::Behaviour {
+ public:
+  platform::Sprite* announceSprite = nullptr;
+  platform::Label* announceLabel = nullptr;
+  int type = 1;
+
+ protected:
+  void start() override;
+
+ private:
+  void slideInCompleted();
+  void slideOutCompleted();
+};
+
+}  // namespace bingo::round

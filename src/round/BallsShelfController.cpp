@@ -1,0 +1,86 @@
+#include "round/BallsShelfController.h"
+
+#include <string>
+
+#include "data/GameDataController.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/Sprite.h"
+
+namespace bingo::round {
+namespace {
+BallsShelfController* gInstance = nullptr;
+
+bool fullUI() {
+  const auto* data = data::GameDataController::instance();
+  return data != nullptr && data->isFullUI;
+}
+}  // namespace
+
+std::vector<platform::GameObject::Id> BallsShelfController::ballsList;
+
+void Ball::setData(int ballType, int ballNumber) {
+  if (ballSprite != nullptr) ballSprite->setSpriteName("balls/ball_" + std::to_string(ballType));
+  if (numberLabel != nullptr) numberLabel->setText(std::to_string(ballNumber));
+}
+
+BallsShelfController* BallsShelfController::instance() {
+  return gInstance;
+}
+
+void BallsShelfController::awake() {
+  if (gInstance != nullptr && gInstance != this) {
+    engine().destroy(&gameObject());
+    return;
+  }
+  gInstance = this;
+}
+
+void BallsShelfController::start() {
+  ballsList.clear();
+}
+
+void BallsShelfController::onDestroy() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
+void BallsShelfController::addBall(int ballType, int ballNumber) {
+  platform::Engine& eng = engine();
+  const bool full = fullUI();
+  platform::GameObject* ball = eng.instantiate("Prefabs/Gameplay/ball", &gameObject());
+  if (ball == nullptr) return;
+  const float s = full ? 0.9f : 1.2f;
+  ball->setLocalScale({s, s, s});
+  ball->setLocalPosition({-3.85f, full ? 0.03f : -0.13f, -0.02f});
+  if (auto* b = ball->getComponent<Ball>()) b->setData(ballType, ballNumber);
+  ballsList.push_back(ball->id());
+
+  const float step = full ? 0.99f : 1.35f;
+  for (std::size_t i = 0; i < ballsList.size(); ++i) {
+    platform::GameObject* o = eng.objectById(ballsList[i]);
+    if (o == nullptr) continue;
+    const platform::Vec3 p = o->localPosition();
+    auto tween = eng.tweens().moveLocal(*o, {p.x + step, p.y, p.z}, 0.3f);
+    tween.setEase(platform::Ease::EaseOutQuad);
+    if (i + 1 == ballsList.size()) tween.setOnComplete([this] { slideCompleted(); });
+  }
+}
+
+void BallsShelfController::slideCompleted() {
+  if (ballsList.size() != 10) return;
+  // The ball furthest right leaves the shelf.
+  std::size_t furthest = ballsList.size();
+  float maxX = 0;
+  for (std::size_t i = 0; i < ballsList.size(); ++i) {
+    const platform::GameObject* o = engine().objectById(ballsList[i]);
+    if (o != nullptr && o->localPosition().x > maxX) {
+      maxX = o->localPosition().x;
+      furthest = i;
+    }
+  }
+  if (furthest == ballsList.size()) return;
+  if (platform::GameObject* o = engine().objectById(ballsList[furthest])) engine().destroy(o);
+  ballsList.erase(ballsList.begin() + static_cast<std::ptrdiff_t>(furthest));
+}
+
+}  // namespace bingo::round

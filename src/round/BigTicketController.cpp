@@ -1,0 +1,37 @@
+#include "round/BigTicketController.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Label.h"
+
+namespace bingo::round {
+namespace {
+BigTicketController* gInstance = nullptr;
+}
+
+BigTicketController* BigTicketController::instance() {
+  return gInstance;
+}
+
+void BigTicketController::awake() {
+  gInstance = this;
+}
+
+void BigTicketController::onDestroy() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
+void BigTicketController::addMarker(int ballNumber) {
+  const int column = (ballNumber - 1) / 15;
+  const int row = (ballNumber - 1) % 15;
+  platform::GameObject* marker = engine().instantiate("Prefabs/smallTicketTile", &gameObject());
+  if (marker == nullptr) return;
+  marker->setLocalPosition({-0.6f + 0.315f * static_cast<float>(column),
+                            2.08f - 0.315f * static_cast<float>(row), -0.01f});
+  if (auto* tile = marker->getComponent<SmallTicketTile>(); tile != nullptr && tile->numberLabel) {
+    tile->numberLabel->setText(std::to_string(ballNumber));
+  }
+}
+
+}  // namespace bingo::round

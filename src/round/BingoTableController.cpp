@@ -1,0 +1,168 @@
+#include "round/BingoTableController.h"
+
+#include <string>
+
+#include "data/GameDataController.h"
+#include "dialogs/DialogsController.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Sprite.h"
+#include "round/BingoBallsController.h"
+#include "round/BingoRules.h"
+#include "round/TicketController.h"
+#include "round/UIControllerG.h"
+#include "sound/AudioManager.h"
+
+namespace bingo::round {
+namespace {
+BingoTableController* gInstance = nullptr;
+}
+
+BingoTableController* BingoTableController::instance() {
+  return gInstance;
+}
+
+void BingoTableController::awake() {
+  gInstance = this;
+}
+
+void BingoTableController::onDestroy() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
+void BingoTableController::start() {
+  hintsActive = false;
+  if (auto* dialogs = dialogs::DialogsController::instance()) dialogs->startAnnounce();
+  const int a = engine().random().range(40, 60);
+  bingoLeftCount = static_cast<int>(static_cast<float>(a) * 0.25f);
+  botsCount = a;
+  if (auto* hud = UIControllerG::insance()) {
+    hud->setBingosLeftCount(bingoLeftCount);
+    hud->setPlayersCount(botsCount / 2);
+    hud->setCardsCount(botsCount + engine().random().range(5, 12));
+  }
+  const auto* data = data::GameDataController::instance();
+  addTickets(data != nullptr ? data->ticketsCountToPlay : 1);
+  createBots();
+  invoke("addExtrasOnStart", 5.0f, [this] { addExtrasOnStart(); });
+}
+
+void BingoTableController::addTickets(int count) {
+  const auto* data = data::GameDataController::instance();
+  const CardPlacement layout = cardLayout(count, data != nullptr && data->isFullUI);
+  const float s = layout.scale;
+  for (const platform::Vec3& pos : layout.positions) {
+    platform::GameObject* card = engine().instantiate("Prefabs/ticketController");
+    if (card == nullptr) return;
+    card->setLocalPosition(pos);
+    card->setLocalScale({s, s, s});
+    auto* ticket = card->getComponent<TicketController>();
+    if (ticket == nullptr) continue;
+    ticket->init();
+    ticket->startPos = pos;
+    ticketsList.push_back(ticket);
+  }
+}
+
+void BingoTableController::createBots() {
+  for (int i = 0; i < botsCount; ++i) {
+    if (platform::GameObject* bot = engine().instantiate("Prefabs/r2d2", &gameObject())) {
+      r2d2List.push_back(bot->id());
+    }
+  }
+}
+
+void BingoTableController::addExtrasOnStart() {
+  for (TicketController* t : ticketsList) t->addExtrasOnStart();
+  invoke("removeStartSpritesOnTickets", delayToStartGame,
+         [this] { removeStartSpritesOnTickets(); });
+}
+
+void BingoTableController::removeStartSpritesOnTickets() {
+  for (TicketController* t : ticketsList) t->removeStartSpritesOnTiles();
+  if (auto* balls = BingoBallsController::instance()) balls->startGame(2.0f, false);
+}
+
+void BingoTableController::registerWin() {
+  const int old = bingoLeftCount;
+  bingoLeftCount = old - 1;
+  if (old >= 2 && old <= 8) {
+    if (auto* audio = sound::AudioManager::instance()) audio->playBingoLeft(bingoLeftCount);
+  }
+  if (auto* hud = UIControllerG::insance()) hud->setBingosLeftCount(bingoLeftCount);
+  if (bingoLeftCount == 0) endRound();
+}
+
+void BingoTableController::IncreaseUsedTicketsCount() {
+  ++usedTicketsCount;
+  const auto* data = data::GameDataController::instance();
+  if (usedTicketsCount >= (data != nullptr ? data->ticketsCountToPlay : 1)) endRound();
+}
+
+void BingoTableController::endRound() {
+  for (const platform::GameObject::Id id : r2d2List) {
+    if (platform::GameObject* bot = engine().objectById(id)) engine().destroy(bot);
+  }
+  r2d2List.clear();
+  auto* balls = BingoBallsController::instance();
+  if (balls != nullptr) balls->endRound();
+  const int freeBalls = balls != nullptr ? balls->getFreeBallsCount() : 0;
+  auto* dialogs = dialogs::DialogsController::instance();
+  if (freeBalls < 5 || wasExtra) {
+    disableTickets();
+    if (dialogs != nullptr) dialogs->roundOverAnnounce();
+    return;
+  }
+  wasExtra = true;
+  if (dialogs != nullptr) dialogs->showContinueGameDilaog();
+}
+
+void BingoTableController::disableTickets() {
+  for (TicketController* t : ticketsList) t->makeTicketDisabled();
+}
+
+void BingoTableController::checkForHints() {
+  for (TicketController* t : ticketsList) {
+    if (!t->isDisabled) t->playHintAnim();
+  }
+}
+
+void BingoTableController::checkForSelectedNumbers() {
+  for (TicketController* t : ticketsList) {
+    if (!t->isDisabled) t->checkForSelectedNumbers();
+  }
+}
+
+void BingoTableController::addWild() {
+  platform::Random& random = engine().random();
+  for (TicketController* t : ticketsList) {
+    if (random.range(1, 15) <= 3) {
+      t->addWildTile();
+      continue;
+    }
+    int code = 0;
+    if (random.range(1, 100) <= 3 && !t->haveInstant) {
+      code = kPrizeInstant;
+    } else {
+      code = kPrizeCoin + random.range(0, 2);
+    }
+    t->addExtras(code);
+  }
+}
+
+void BingoTableController::moveTickets(bool up) {
+  for (TicketController* t : ticketsList) {
+    const platform::Vec3 p = t->gameObject().localPosition();
+    t->gameObject().setLocalPosition({p.x, t->startPos.y + (up ? 8.55f : 0.0f), p.z});
+  }
+}
+
+void ThemeManager::start() {
+  const auto* data = data::GameDataController::instance();
+  const int theme = data != nullptr ? data->selectedThemeId : 1;
+  platform::Log::line("Theme id == " + std::to_string(theme));
+  if (backgroundSprite != nullptr)
+    backgroundSprite->setSpriteName("ThemesSprites/theme_" + std::to_string(theme));
+}
+
+}  // namespace bingo::round

@@ -1,0 +1,114 @@
+#include "round/ContinueGameDialog.h"
+
+#include <string>
+
+#include "data/GameDataController.h"
+#include "dialogs/BaseDialog.h"
+#include "dialogs/DialogsController.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/RewardedVideo.h"
+#include "round/BingoBallsController.h"
+
+namespace bingo::round {
+
+int ContinueGameDialog::price() const {
+  const auto* data = data::GameDataController::instance();
+  return 2 * (data != nullptr ? data->themeMultiplier : 1);
+}
+
+void ContinueGameDialog::onEnable() {
+  invokeRepeating("counterFun", 1.0f, 1.0f, [this] { counterFun(); });
+  if (okButton != nullptr) okButton->onClick.add(this, [this] { okClicked(); });
+  if (watchButton != nullptr) watchButton->onClick.add(this, [this] { watchClicked(); });
+  if (cancelButton != nullptr) cancelButton->onClick.add(this, [this] { cancelClicked(); });
+  const auto* video = platform::RewardedVideo::current();
+  const bool videoReady = video != nullptr && video->isAvailable(ENTRANCE_EXTRA_BALLS);
+  if (watchButton != nullptr) watchButton->gameObject().setActive(videoReady);
+  if (okButton != nullptr) okButton->gameObject().setActive(!videoReady);
+}
+
+void ContinueGameDialog::onDisable() {
+  cancelInvoke("counterFun");
+  if (okButton != nullptr) okButton->onClick.remove(this);
+  if (watchButton != nullptr) watchButton->onClick.remove(this);
+  if (cancelButton != nullptr) cancelButton->onClick.remove(this);
+}
+
+void ContinueGameDialog::start() {
+  // The label names what the player pays, the price taken on ok.
+  if (okButtonLabel != nullptr) okButtonLabel->setText("Play with " + std::to_string(price()));
+}
+
+void ContinueGameDialog::counterFun() {
+  --counter;
+  if (counterLabel != nullptr) counterLabel->setText(std::to_string(counter));
+  if (counter > 0) return;
+  if (cancelButton != nullptr) cancelButton->setInteractable(false);
+  if (okButton != nullptr) okButton->setInteractable(false);
+  cancelInvoke("counterFun");
+  close();
+  if (auto* dialogs = dialogs::DialogsController::instance()) dialogs->roundOverAnnounce();
+}
+
+void ContinueGameDialog::okClicked() {
+  cancelInvoke("counterFun");
+  auto* data = data::GameDataController::instance();
+  if (data == nullptr) return;
+  if (data->getTicketsCount() < price()) {
+    if (auto* dialogs = dialogs::DialogsController::instance()) dialogs->showBuyTicketsDialog();
+    return;
+  }
+  data->reduceTickets(price());
+  if (auto* balls = BingoBallsController::instance()) balls->startGame(2.0f, true);
+  if (okButton != nullptr) okButton->setInteractable(false);
+  if (cancelButton != nullptr) cancelButton->setInteractable(false);
+  close();
+}
+
+void ContinueGameDialog::watchClicked() {
+  cancelInvoke("counterFun");
+  auto* video = platform::RewardedVideo::current();
+  if (video == nullptr) return;
+  const platform::GameObject::Id self = gameObject().id();
+  platform::Engine* eng = &engine();
+  // The dialog may be gone by the time the video ends (the scene changed).
+  video->show(ENTRANCE_EXTRA_BALLS,
+              [eng, self] {
+                if (platform::GameObject* obj = eng->objectById(self)) {
+                  if (auto* dialog = obj->getComponent<ContinueGameDialog>())
+                    dialog->OnExtraBallsCompleted();
+                }
+              },
+              {});
+}
+
+void ContinueGameDialog::OnExtraBallsCompleted() {
+  if (auto* balls = BingoBallsController::instance()) balls->startGame(2.0f, true);
+  if (watchButton != nullptr) watchButton->setInteractable(false);
+  if (cancelButton != nullptr) cancelButton->setInteractable(false);
+  close();
+}
+
+void ContinueGameDialog::cancelClicked() {
+  cancelInvoke("counterFun");
+  if (cancelButton != nullptr) cancelButton->setInteractable(false);
+  if (okButton != nullptr) okButton->setInteractable(false);
+  if (watchButton != nullptr) watchButton->setInteractable(false);
+  if (auto* dialogs = dialogs::DialogsController::instance()) dialogs->roundOverAnnounce();
+}
+
+void ContinueGameDialog::close() {
+  if (auto* base = gameObject().getComponent<dialogs::BaseDialog>()) base->playCloseAnim();
+}
+
+}  // namespace bingo::round
+
+namespace bingo::dialogs {
+
+platform::GameObject* DialogsController::showContinueGameDilaog() {
+  return openDialog("Prefabs/Dialogs/continueGameDialog", dialogsScale);
+}
+
+}  // namespace bingo::dialogs

@@ -1,0 +1,120 @@
+#include "round/GameplayScene.h"
+
+#include <string>
+
+#include "data/GameDataController.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/SceneKit.h"
+#include "platform/Sprite.h"
+#include "round/BallsShelfController.h"
+#include "round/BigTicketController.h"
+#include "round/BingoBallsController.h"
+#include "round/BingoTableController.h"
+#include "round/RoundTemplates.h"
+#include "round/UIControllerG.h"
+#include "round/WinPlayersPanelController.h"
+#include "round/r2d2.h"
+
+namespace bingo::round {
+namespace {
+using platform::Color;
+using platform::Engine;
+using platform::FontFace;
+using platform::GameObject;
+namespace kit = platform::kit;
+
+constexpr Color kOutline = Color::hex(0x1a1240);
+constexpr Color kCaption = Color::hex(0xfff6e0);
+
+platform::Label* outlined(platform::Label* label, float width) {
+  label->setOutline(kOutline, width);
+  return label;
+}
+
+void buildBigTicket(Engine& engine, GameObject* parent, UIControllerG& hud) {
+  GameObject* board = kit::object(engine, parent, "bigTicket");
+  board->addComponent<BigTicketController>();
+  kit::sprite(engine, board, "board", "gameplay/bigTicket", {0.03f, 0.03f, 0.01f});
+  static constexpr const char* kLetters[] = {"B", "I", "N", "G", "O"};
+  for (int c = 0; c < 5; ++c) {
+    outlined(
+        kit::label(engine, board, std::string("letter") + kLetters[c], kLetters[c],
+                   {-0.6f + 0.315f * static_cast<float>(c), 2.48f, -0.005f}, 0.2f, Color::white()),
+        0.025f);
+  }
+  hud.bigTicket = board;
+}
+
+void buildInfoPanel(Engine& engine, GameObject* parent, UIControllerG& hud) {
+  GameObject* panel = kit::object(engine, parent, "infoPanel", {2.6f, -0.25f, 0});
+  kit::sprite(engine, panel, "panelBg", "gameplay/infoPanel", {0, 0, 0.01f});
+  outlined(kit::label(engine, panel, "caption", "BINGOS LEFT", {0, 0.72f, 0}, 0.26f, kCaption),
+           0.03f);
+  hud.bingoLeftLabel = outlined(
+      kit::label(engine, panel, "bingoLeftLabel", "10", {0, 0.2f, 0}, 0.75f, Color::hex(0xffe14d)),
+      0.06f);
+  hud.playersCountLabel = kit::label(engine, panel, "playersCountLabel", "", {0, -0.4f, 0}, 0.26f,
+                                     Color::white(), FontFace::Text);
+  hud.cardsCountLabel = kit::label(engine, panel, "cardsCountLabel", "", {0, -0.75f, 0}, 0.26f,
+                                   Color::white(), FontFace::Text);
+  hud.infoPanel = panel;
+}
+
+void buildGameplay(Engine& engine) {
+  const auto* data = data::GameDataController::instance();
+  const bool full = data != nullptr && data->isFullUI;
+  const int theme = data != nullptr ? data->selectedThemeId : 1;
+  const platform::Camera& cam = engine.camera();
+  const float half = cam.visibleWidth() / 2;
+
+  auto* background = kit::background(engine, nullptr, "background",
+                                     "ThemesSprites/theme_" + std::to_string(theme));
+  background->gameObject().addComponent<ThemeManager>()->backgroundSprite = background;
+
+  // The caller comes first: its number lists exist before the director lays out cards.
+  GameObject* caller = kit::object(engine, nullptr, "ballsController");
+  auto* balls = caller->addComponent<BingoBallsController>();
+  balls->testLabel = kit::label(engine, caller, "testLabel", "", {0, 0, 0}, 0.3f, Color::white());
+  balls->testLabel->gameObject().setActive(false);
+
+  const float ballsFrom = full ? 2.86f : 2.5f;
+  GameObject* shelf =
+      kit::object(engine, nullptr, "shelf", {-half + 1.75f + ballsFrom, 4.22f, -0.2f});
+  shelf->addComponent<BallsShelfController>();
+  auto* rail = kit::sprite(engine, shelf, "rail", "gameplay/shelf",
+                           {full ? 1.1f : 2.9f, full ? 0.03f : -0.13f, 0.01f});
+  rail->setSize(full ? 9.2f : 12.2f, full ? 1.15f : 1.5f);
+
+  GameObject* hudRoot = kit::object(engine, nullptr, "hud", {0, 0, -0.5f});
+  auto* hud = hudRoot->addComponent<UIControllerG>();
+  GameObject* left = kit::object(engine, hudRoot, "leftPanel", {-half + 4.2f, 0, 0});
+  buildBigTicket(engine, left, *hud);
+  GameObject* right = kit::object(engine, hudRoot, "rightPanel", {half - 4.4f, 2.5f, 0});
+  buildInfoPanel(engine, right, *hud);
+
+  auto* move = kit::sprite(engine, hudRoot, "moveButton", "gameplay/button_downSmall",
+                           {-half + 0.9f, -3.9f, 0});
+  hud->moveButton = move->gameObject().addComponent<platform::Button>(0.8f, 0.8f);
+
+  GameObject* winners =
+      kit::object(engine, nullptr, "winPlayersPanel", {half - 3.55f, 0.3f, -0.3f});
+  winners->addComponent<WinPlayersPanelController>();
+  outlined(kit::label(engine, winners, "title", "WINNERS", {full ? 1.85f : 1.6f, 0.45f, 0}, 0.3f,
+                      Color::hex(0xffe14d)),
+           0.04f);
+
+  GameObject* table = kit::object(engine, nullptr, "bingoTable");
+  table->addComponent<RivalWinScheduler>();
+  table->addComponent<BingoTableController>();
+}
+
+}  // namespace
+
+void registerGameplayScene(Engine& engine) {
+  registerRoundTemplates(engine);
+  engine.registerScene("GameplayScene", [](Engine& e) { buildGameplay(e); });
+}
+
+}  // namespace bingo::round

@@ -1,0 +1,83 @@
+#include "round/r2d2.h"
+
+#include <string>
+
+#include "data/GameDataController.h"
+#include "platform/Engine.h"
+#include "round/BingoBallsController.h"
+#include "round/BingoTableController.h"
+#include "round/WinPlayersPanelController.h"
+
+namespace bingo::round {
+namespace {
+RivalWinScheduler* gScheduler = nullptr;
+
+void rivalWins(platform::Engine& engine) {
+  if (auto* panel = WinPlayersPanelController::instance()) {
+    panel->addPlayer(guestRivalName(engine.random()));
+  }
+  if (auto* table = BingoTableController::instance()) table->registerWin();
+}
+}  // namespace
+
+std::string guestRivalName(platform::Random& random) {
+  return "Guest" + std::to_string(random.range(100, 9998));
+}
+
+void r2d2::start() {
+  platform::Random& random = engine().random();
+  checkBingoRate = random.range(4, 7);
+  lettersNumbersList = randomColumns(random);
+  ticketNumbers = flattenCard(lettersNumbersList);
+  const auto rate = static_cast<float>(checkBingoRate);
+  invokeRepeating("checkForBingo", rate, rate, [this] { checkForBingo(); });
+}
+
+void r2d2::checkForBingo() {
+  const auto* balls = BingoBallsController::instance();
+  std::array<bool, kCellCount> counts{};
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    const int n = ticketNumbers[i];
+    counts[i] = n == kWildNumber || (balls != nullptr && balls->checkForSelectedNumber(n));
+  }
+  if (!firstCompletePattern(counts)) return;
+
+  platform::Random& random = engine().random();
+  const auto* data = data::GameDataController::instance();
+  const int totalGames = data != nullptr ? data->getTotalGames() : 0;
+  const int chance = totalGames <= 2 ? random.range(70, 80) : 100;
+  if (random.range(0, 99) <= chance) {
+    rivalWins(engine());
+    const auto* table = BingoTableController::instance();
+    const bool hints = table != nullptr && table->hintsActive;
+    auto* scheduler = RivalWinScheduler::instance();
+    if (hints && totalGames >= 5 && random.range(0, 99) >= 91 && scheduler != nullptr) {
+      scheduler->scheduleAdditionalWin(3.0f);
+    }
+    const bool tournament = data != nullptr && data->selectedThemeId == 101;
+    if (tournament && hints && random.range(0, 99) >= 81 && scheduler != nullptr) {
+      scheduler->scheduleAdditionalWin(3.0f);
+    }
+  }
+  cancelInvoke("checkForBingo");
+  engine().destroy(&gameObject());
+}
+
+RivalWinScheduler* RivalWinScheduler::instance() {
+  return gScheduler;
+}
+
+void RivalWinScheduler::awake() {
+  gScheduler = this;
+}
+
+void RivalWinScheduler::onDestroy() {
+  if (gScheduler == this) gScheduler = nullptr;
+}
+
+void RivalWinScheduler::scheduleAdditionalWin(float delay) {
+  // Each arranged win has its own name, so two arranged together both happen.
+  invoke("additionalWin" + std::to_string(scheduled_++), delay, [this] { rivalWins(engine()); });
+}
+
+}  // namespace bingo::round

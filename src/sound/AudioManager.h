@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "platform/Behaviour.h"
+
+namespace bingo::sound {
+
+// The game's one sound service: music, effects, phrases and the caller's voice, each a
+// clip by resource path. Effects honour the sounds switch, the ball voice the voice
+// switch; announcements, bingo phrases, the stamp and the wrong-daub sound always play.
+class AudioManager : public platform::Behaviour {
+ public:
+  [[nodiscard]] static AudioManager* instance();
+
+  // The music clip last loaded; volume 100 when music is on, 0 when off.
+  std::string themeClip;
+  float musicVolume = 0;
+
+  void playMainMenuTheme();
+  void playThemeMusic(int themeId);
+  void turnMusicOn(bool on);
+
+  void playEndHints();
+  void playSwipe();
+  void playBubble();
+  void playBonusTicket();
+  void playCoinTicket();
+  void playTicketTicket();
+  void playCrateTicket();
+  void playStar();
+  void playCrate();
+  void playEnergyFull();
+  void playBingoLeft(int count);
+  void playBonusDialog();
+  void playNewLeveDialog();
+  void playSpinSound();
+  void playReelStop();
+  void playSpinWin();
+  void playWheel();
+  void playZibboHappy();
+  void playZibboSad();
+
+  void playReadyAnnounce();
+  void playGoAnnounce();
+  void playRoundOverAnnounce();
+  void playBingo();
+  void playBadBingo();
+  void playStumpFx();
+  void playSelectedTile();
+  void playBallNumber(int number);
+
+  // Letter then number, sometimes after the number's nickname; each part waits for the
+  // one before it to finish.
+  void playBall(int ballId, int ballNumber);
+
+ protected:
+  void awake() override;
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
+  void update(float dt) override;
+
+ private:
+  void effect(const std::string& path);
+  void playOnAudioSource(const std::string& path);
+  void applyMusicSwitch();
+
+  // The voice's steps still to come: clips for the audio source, then the number.
+  struct VoiceStep {
+    std::string clip;  // empty: the number one-shot
+    int number = 0;
+  };
+  std::deque<VoiceStep> voice_;
+  std::uint64_t audioSource_ = 0;
+};
+
+}  // namespace bingo::sound
