@@ -3,8 +3,12 @@
 #include <array>
 
 #include "data/GameDataController.h"
+#include "dialogs/DialogKit.h"
 #include "dialogs/DialogsController.h"
+#include "lobby/MainMenuUIController.h"
+#include "lobby/SelectCardsSceneManager.h"
 #include "lobby/SplashSceneManager.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/SceneKit.h"
@@ -109,7 +113,44 @@ void buildMainMenu(Engine& engine) {
 
 }  // namespace
 
+// The card-selection scene: the room's background under the HUD bar, the results after
+// a completed round, and the way into the next round.
+void buildSelectCards(Engine& engine) {
+  const auto* data = data::GameDataController::instance();
+  const int theme = data != nullptr ? data->selectedThemeId : 1;
+  kit::background(engine, nullptr, "background", "ThemesSprites/theme_" + std::to_string(theme));
+  buildHudBar(engine, nullptr);
+  GameObject* managerObj = kit::object(engine, nullptr, "selectCardsScene");
+  auto* manager = managerObj->addComponent<SelectCardsSceneManager>();
+  manager->roundOverDialog = engine.instantiate("Prefabs/Dialogs/roundOverDialog");
+
+  // NOTE: stands in for the card choice until card selection is built: the next round
+  // with the same room and cards.
+  GameObject* panel = kit::object(engine, nullptr, "selectCardsPanel", {0, -0.3f, -2});
+  dialogs::buildDialogFrame(engine, panel, "Next round", 7, 4.4f)
+      .closeButton->gameObject()
+      .setActive(false);
+  panel->setLocalPosition({0, -0.3f, -2});
+  const int cards = data != nullptr ? data->ticketsCountToPlay : 1;
+  kit::label(engine, panel, "info",
+             "Same room, " + std::to_string(cards) + (cards == 1 ? " card" : " cards") +
+                 ".\nReady for more?",
+             {0, 0.45f, -0.02f}, 0.42f, Color::hex(0x4b2828), platform::FontFace::Text);
+  auto* play = dialogs::buildButton(engine, panel, "playButton", "Play", {0, -1.1f, -0.02f},
+                                    dialogs::ButtonStyle::Green);
+  play->onClick.add(panel, [&engine] {
+    if (auto* d = data::GameDataController::instance()) {
+      d->zeroRoundData();
+      // The cards are paid for as they are in card selection.
+      d->reduceTickets(d->ticketsCountToPlay * d->themeMultiplier);
+    }
+    engine.loadScene("GameplayScene");
+  });
+  manager->selectCardsPanel = panel;
+}
+
 void registerScenes(Engine& engine) {
+  engine.registerScene("SelectCardsScene", [](Engine& e) { buildSelectCards(e); });
   engine.registerScene("SplashScene", buildSplash);
   engine.registerScene("MainMenu", buildMainMenu);
 }

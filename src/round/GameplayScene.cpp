@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/SceneKit.h"
 #include "platform/Sprite.h"
+#include "rewards/RewardObj.h"
 #include "round/BallsShelfController.h"
 #include "round/BigTicketController.h"
 #include "round/BingoBallsController.h"
@@ -16,6 +17,7 @@
 #include "round/UIControllerG.h"
 #include "round/WinPlayersPanelController.h"
 #include "round/r2d2.h"
+#include "round/roundOverDialog.h"
 
 namespace bingo::round {
 namespace {
@@ -114,6 +116,8 @@ void buildGameplay(Engine& engine) {
 
 void registerGameplayScene(Engine& engine) {
   registerRoundTemplates(engine);
+  registerResultsTemplate(engine);
+  rewards::registerRewardTemplates(engine);
   engine.registerScene("GameplayScene", [](Engine& e) { buildGameplay(e); });
 }
 

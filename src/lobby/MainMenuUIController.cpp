@@ -1,0 +1,141 @@
+#include "lobby/MainMenuUIController.h"
+
+#include <array>
+#include <string>
+
+#include "data/GameDataController.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/SceneKit.h"
+#include "platform/Sprite.h"
+
+namespace bingo::lobby {
+namespace {
+using platform::Color;
+namespace kit = platform::kit;
+
+MainMenuUIController* gInstance = nullptr;
+constexpr Color kOutline = Color::hex(0x1a1240);
+
+void setText(platform::Label* label, int value) {
+  if (label != nullptr) label->setText(std::to_string(value));
+}
+
+struct Counter {
+  platform::GameObject* icon;
+  platform::Label* label;
+};
+
+Counter buildCounter(platform::Engine& engine, platform::GameObject* parent,
+                     const std::string& name, const std::string& icon, float x, Color tint) {
+  platform::GameObject* root = kit::object(engine, parent, name, {x, 0, 0});
+  kit::sprite(engine, root, "pill", "hud/counter", {0.15f, 0, 0.01f});
+  auto* picture =
+      kit::sprite(engine, root, name + "Icon", "icons/" + icon, {-0.95f, 0, -0.01f}, 0.85f);
+  auto* label = kit::label(engine, root, name + "Label", "0", {0.3f, 0.02f, -0.01f}, 0.4f, tint);
+  label->setOutline(kOutline, 0.05f);
+  label->setMaxWidth(1.6f);
+  return {&picture->gameObject(), label};
+}
+}  // namespace
+
+MainMenuUIController* MainMenuUIController::instance() {
+  return gInstance;
+}
+
+void MainMenuUIController::awake() {
+  gInstance = this;
+}
+
+void MainMenuUIController::onDestroy() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
+void MainMenuUIController::onEnable() {
+  data::GameDataController::onWalletChanged.add(this, [this] { updateLabels(); });
+}
+
+void MainMenuUIController::onDisable() {
+  data::GameDataController::onWalletChanged.remove(this);
+}
+
+void MainMenuUIController::start() {
+  updateLabels();
+  updateProgressBar(false);
+}
+
+void MainMenuUIController::updateLabels() {
+  const auto* data = data::GameDataController::instance();
+  if (data == nullptr) return;
+  setText(coinsLabel, data->getCoinsCount());
+  setText(ticketsLabel, data->getTicketsCount());
+  setText(energyLabel, data->getEnergyCount());
+  setText(keysLabel, data->getKeysCount());
+}
+
+void MainMenuUIController::updateProgressBar(bool /*anim*/) {
+  // NOTE: the level table is not read yet, so the bar shows the experience total alone.
+  const auto* data = data::GameDataController::instance();
+  if (data == nullptr) return;
+  if (expLabel != nullptr) expLabel->setText(std::to_string(data->getUserExperience()) + " exp");
+  if (levelLabel != nullptr) levelLabel->setText("1");
+}
+
+void MainMenuUIController::showPrevLevelStats(int /*prevExp*/) {
+  updateProgressBar(true);
+}
+
+void MainMenuUIController::hideHomeButton() {
+  if (homeButton != nullptr) homeButton->setActive(false);
+}
+
+void MainMenuUIController::showHomeButton() {
+  if (homeButton != nullptr) homeButton->setActive(true);
+}
+
+MainMenuUIController* buildHudBar(platform::Engine& engine, platform::GameObject* parent) {
+  const platform::Camera& cam = engine.camera();
+  platform::GameObject* bar = kit::object(engine, parent, "hudBar", {0, cam.top() - 0.55f, -1.0f});
+  auto* strip = kit::sprite(engine, bar, "strip", "hud/bar", {0, 0, 0.05f});
+  strip->setSize(cam.visibleWidth() + 0.4f, 1.1f);
+  auto* hud = bar->addComponent<MainMenuUIController>();
+
+  const float left = cam.left();
+  auto* badge =
+      kit::sprite(engine, bar, "levelBadge", "hud/levelBadge", {left + 0.8f, -0.05f, -0.01f});
+  hud->expSprite = &badge->gameObject();
+  hud->levelLabel = kit::label(engine, &badge->gameObject(), "levelLabel", "1", {0, 0, -0.01f},
+                               0.45f, Color::white());
+  hud->levelLabel->setOutline(kOutline, 0.05f);
+  kit::sprite(engine, bar, "expBar", "hud/expBar", {left + 2.75f, 0, -0.01f});
+  hud->expBarFill =
+      kit::sprite(engine, bar, "expBarFill", "hud/expBarFill", {left + 2.75f, 0, -0.02f});
+  hud->expBarFill->setFillAmount(0);
+  hud->expLabel = kit::label(engine, bar, "expLabel", "", {left + 2.75f, 0.01f, -0.03f}, 0.26f,
+                             Color::white(), platform::FontFace::Text);
+  hud->expLabel->setOutline(kOutline, 0.04f);
+
+  // The four counters sit to the right, evenly spaced.
+  const float step = 2.95f;
+  const float first = cam.right() - 0.3f - 1.3f - 3 * step;
+  const std::array<std::pair<const char*, const char*>, 4> kinds{
+      {{"coins", "coin"}, {"tickets", "ticket"}, {"energy", "energy"}, {"keys", "key"}}};
+  const std::array<Color, 4> tints{Color::hex(0xffc83d), Color::hex(0xff8fc0), Color::hex(0x7fe2ff),
+                                   Color::hex(0xffb766)};
+  std::array<Counter, 4> c{};
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    c[i] = buildCounter(engine, bar, kinds[i].first, kinds[i].second,
+                        first + step * static_cast<float>(i), tints[i]);
+  }
+  hud->coinSprite = c[0].icon;
+  hud->coinsLabel = c[0].label;
+  hud->ticketSprite = c[1].icon;
+  hud->ticketsLabel = c[1].label;
+  hud->energySprite = c[2].icon;
+  hud->energyLabel = c[2].label;
+  hud->keySprite = c[3].icon;
+  hud->keysLabel = c[3].label;
+  return hud;
+}
+
+}  // namespace bingo::lobby
