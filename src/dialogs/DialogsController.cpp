@@ -80,7 +80,7 @@ void DialogsController::addOpenedDialog(GameObject* dialog) {
   openedDialogs.push_back(dialog->id());
   lastAdded_ = dialog->id();
   lastAddedFrame_ = engine().frameCount();
-  showModal();
+  if (openedDialogs.size() == 1) showModal();
 }
 
 void DialogsController::hideDialog(GameObject* dialog) {

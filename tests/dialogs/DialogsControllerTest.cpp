@@ -193,13 +193,14 @@ TEST_F(DialogStack, ShowsOnlyTheNewestDialogAndBringsTheOneBelowBack) {
 
 TEST_F(DialogStack, AHiddenDialogIgnoresItsCloseButton) {
   GameObject* a = open("testA");
+  const GameObject::Id aId = a->id();
   seconds(1.0);
   open("testB");
   seconds(1.0);
   ASSERT_FALSE(a->activeSelf());
   a->find("closeButton")->getComponent<platform::Button>()->onClick.invoke();
   seconds(1.0);
-  EXPECT_FALSE(a->getComponent<BaseDialog>()->closing());
+  EXPECT_TRUE(alive(aId));
   EXPECT_EQ(manager->getOpenedDialogsCount(), 2);
 }
 

@@ -6,11 +6,16 @@
 //                                  (objects compare key by key, other values exactly)
 //   expect-error                   the command must fail (the game then stops the script,
 //                                  so the commands after it check that they did not run)
+//   expect-userdata 8 140 47 20 20 1 1
+//                                  once the run has ended, ud.dat in the data folder holds
+//                                  experience, coins, tickets, energy, keys, games, bingos
 // Header comments set up the run:
 //   # args: --device 2560x1600@300  extra command-line options
 //   # exit: 2                       the exit status the run must end with (default 0)
 // Each run gets a fresh data folder; $DATA in a command stands for its path.
 #include <nlohmann/json.hpp>
+
+#include "data/UserDataFile.h"
 
 #include <sys/wait.h>
 #include <cstdio>
@@ -76,6 +81,7 @@ int main(int argc, char** argv) {
   std::vector<Step> steps;
   std::string extraArgs;
   int wantExit = 0;
+  std::vector<int> wantUserData;
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {
     const std::string t = trim(line);
@@ -91,6 +97,13 @@ int main(int argc, char** argv) {
         return 2;
       }
       steps.back().expectError = true;
+    } else if (t.rfind("expect-userdata", 0) == 0) {
+      std::istringstream values(t.substr(15));
+      for (int v = 0; values >> v;) wantUserData.push_back(v);
+      if (wantUserData.size() != 7) {
+        std::cerr << scriptPath << ":" << n << ": expect-userdata takes seven integers\n";
+        return 2;
+      }
     } else if (t.rfind("expect ", 0) == 0) {
       if (steps.empty()) {
         std::cerr << scriptPath << ":" << n << ": expect before any command\n";
@@ -195,6 +208,24 @@ int main(int argc, char** argv) {
     std::cerr << scriptPath.filename().string() << ": the game exited with " << exitCode
               << ", expected " << wantExit << "\n";
     ++failures;
+  }
+  if (!wantUserData.empty()) {
+    const auto bytes = bingo::data::readWholeFile(dataDir / "ud.dat");
+    const auto record = bytes ? bingo::data::decodeUserData(*bytes) : std::nullopt;
+    if (!record) {
+      std::cerr << scriptPath.filename().string() << ": ud.dat is missing or unreadable\n";
+      ++failures;
+    } else {
+      const std::vector<int> got{record->userExperience, record->coinsCount, record->ticketsCount,
+                                 record->energyCount,    record->keysCount,  record->totalGames,
+                                 record->totalBingos};
+      if (got != wantUserData) {
+        std::cerr << scriptPath.filename().string() << ": ud.dat holds";
+        for (int v : got) std::cerr << " " << v;
+        std::cerr << "\n";
+        ++failures;
+      }
+    }
   }
   if (failures > 0) {
     std::ifstream err(dataDir / "stderr.txt");
