@@ -20,5 +20,27 @@ for mode in full crop compact; do
 wait 1.6
 screenshot $out/splash-$mode.png
 SCRIPT
+  # A round with three cards in the farm: cards, prizes, balls, winners, then the offer
+  # of extra balls and the results.
+  rm -rf "${data:?}"/*
+  "$game" --headless --seed 4 --data-dir "$data" --device "${devices[$mode]}" --videos ready \
+    --script - >/dev/null 2>&1 <<SCRIPT
+wait 0.5
+ledger ticketsCountToPlay 3
+wallet totalGames 5
+scene GameplayScene
+wait 1.3
+screenshot $out/gameplay-ready-$mode.png
+waitfor ballsController 5
+wait 60
+screenshot $out/gameplay-$mode.png
+waitfor continueGameDialog(Clone) 200
+wait 1
+screenshot $out/continue-$mode.png
+tap cancelButton
+waitfor roundOverDialog(Clone) 30
+wait 4.3
+screenshot $out/results-$mode.png
+SCRIPT
 done
 echo "screenshots written to $out" >&2

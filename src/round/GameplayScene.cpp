@@ -103,7 +103,7 @@ void buildGameplay(Engine& engine) {
   GameObject* winners =
       kit::object(engine, nullptr, "winPlayersPanel", {half - 3.55f, 0.3f, -0.3f});
   winners->addComponent<WinPlayersPanelController>();
-  outlined(kit::label(engine, winners, "title", "WINNERS", {full ? 1.85f : 1.6f, 0.45f, 0}, 0.3f,
+  outlined(kit::label(engine, winners, "title", "WINNERS", {crop ? 1.3f : 1.85f, 0.45f, 0}, 0.3f,
                       Color::hex(0xffe14d)),
            0.04f);
 
