@@ -100,8 +100,10 @@ void buildGameplay(Engine& engine) {
                            {-half + 0.9f, -3.9f, 0});
   hud->moveButton = move->gameObject().addComponent<platform::Button>(0.8f, 0.8f);
 
+  // In crop mode the info panel sits lower, so the winners go down a little too.
+  const bool crop = data != nullptr && data->isCropUI && !full;
   GameObject* winners =
-      kit::object(engine, nullptr, "winPlayersPanel", {half - 3.55f, 0.3f, -0.3f});
+      kit::object(engine, nullptr, "winPlayersPanel", {half - 3.55f, crop ? -0.15f : 0.3f, -0.3f});
   winners->addComponent<WinPlayersPanelController>();
   outlined(kit::label(engine, winners, "title", "WINNERS", {crop ? 1.3f : 1.85f, 0.45f, 0}, 0.3f,
                       Color::hex(0xffe14d)),
