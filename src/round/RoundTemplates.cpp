@@ -58,16 +58,16 @@ void buildCell(Engine& engine, GameObject& root) {
 
 void buildCard(Engine& engine, GameObject& root) {
   auto* card = root.addComponent<TicketController>();
-  kit::sprite(engine, &root, "cardSprite", "gameplay/card", {0.03f, 0.2f, 0.005f});
+  kit::sprite(engine, &root, "cardSprite", "gameplay/card", {0.03f, 0.09f, 0.005f});
   static constexpr std::array<const char*, 5> kLetters{"B", "I", "N", "G", "O"};
   for (std::size_t c = 0; c < 5; ++c) {
     auto* letter =
         kit::label(engine, &root, std::string("letter") + kLetters[c], kLetters[c],
-                   {-0.85f + 0.44f * static_cast<float>(c), 1.46f, -0.002f}, 0.28f, Color::white());
+                   {-0.85f + 0.44f * static_cast<float>(c), 1.4f, -0.002f}, 0.26f, Color::white());
     outlined(letter, 0.035f);
   }
   auto* bingo =
-      kit::sprite(engine, &root, "bingoButton", "gameplay/bingoButton", {0.03f, -1.27f, -0.01f});
+      kit::sprite(engine, &root, "bingoButton", "gameplay/bingoButton", {0.03f, -1.18f, -0.01f});
   card->bingoButton = bingo->gameObject().addComponent<platform::Button>(1.7f, 0.42f);
   outlined(kit::label(engine, &bingo->gameObject(), "label", "BINGO!", {0, 0.015f, -0.002f}, 0.27f,
                       Color::white()),

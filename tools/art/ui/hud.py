@@ -1,0 +1,63 @@
+"""hud/: the top bar, counter pills, plus button, level badge and experience bar."""
+
+import drawings as dr
+import widgets as wg
+from svgkit import OUT, Svg, circle, path, rrect, star_d
+
+
+def bar():
+    svg = Svg(2000, 110)
+    g = svg.linear("hudbar", [(0, "#3a2a7a"), (1, "#21174a")])
+    # Runs off the top edge, so only the bottom corners are rounded.
+    d = "M4,-10 H1996 V58 A44,44 0 0 1 1952,102 H48 A44,44 0 0 1 4,58 Z"
+    svg.add(path(d, fill=OUT, fill_opacity=0.45, transform="translate(0,4)"))
+    svg.add(path(d, fill=g, fill_opacity=0.9, stroke=OUT, stroke_width=5))
+    svg.add(path("M48,91 H1952", stroke="#b9a6ff", stroke_opacity=0.45, stroke_width=2.5, stroke_linecap="round"))
+    return svg
+
+
+def counter():
+    svg = Svg(260, 70)
+    x, y, w, h = 4, 5, 248, 58
+    svg.add(rrect(x, y, w, h, h / 2, fill="#120b2e", fill_opacity=0.7, stroke=OUT, stroke_width=5))
+    # Inset: a darker band under the top edge, a light rim round the whole.
+    svg.add(rrect(x + 6, y + 4, w - 12, h * 0.32, h * 0.16, fill="#000000", fill_opacity=0.25))
+    svg.add(rrect(x + 3.5, y + 3.5, w - 7, h - 7, (h - 7) / 2, fill="none", stroke="#b9a6ff", stroke_opacity=0.7, stroke_width=2.5))
+    return svg
+
+
+def plus():
+    svg = Svg(55, 55, 100, 100)
+
+    def glyph():
+        return [path("M50,26 V74 M26,50 H74", stroke="#ffffff", stroke_width=15, stroke_linecap="round", fill="none")]
+
+    svg.add(wg.round_button(svg, 100, dr.GREEN, wg.outlined_glyph(glyph, sw=9)(svg), 1.0, sw_frac=0.08))
+    return svg
+
+
+def level_badge():
+    svg = Svg(110, 110, 100, 100)
+    g = svg.radial("lvl", [(0, "#fff7c0"), (0.4, "#ffe14d"), (1, "#f0a000")], 0.36, 0.3, 0.8)
+    d = star_d(48, 51, 46, 30, k=0.22)
+    svg.add(path(d, fill=OUT, fill_opacity=0.45, transform="translate(3,4)"))
+    svg.add(path(d, fill=g, stroke=OUT, stroke_width=6, stroke_linejoin="round"))
+    face = svg.radial("lvlin", [(0, "#ffc83d"), (1, "#e08a00")], 0.4, 0.35, 0.7)
+    svg.add(circle(48, 52, 23, fill=face, stroke="#c86e00", stroke_width=3))
+    svg.add(path("M28,40 Q33,27 45,22", stroke="#ffffff", stroke_opacity=0.8, stroke_width=4.5, stroke_linecap="round", fill="none"))
+    return svg
+
+
+def sprites():
+    exp = Svg(240, 40)
+    exp.add(wg.bar_frame(exp, 240, 40))
+    fill = Svg(230, 30)
+    fill.add(wg.bar_fill(fill, 230, 30, dr.YELLOW))
+    return {
+        "hud/bar": bar(),
+        "hud/counter": counter(),
+        "hud/plus": plus(),
+        "hud/levelBadge": level_badge(),
+        "hud/expBar": exp,
+        "hud/expBarFill": fill,
+    }
