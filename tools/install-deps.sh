@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dosis fonts-lato
   clang-format
+  xvfb xauth
 )
 
 missing=()
