@@ -106,9 +106,26 @@ void buildSplash(Engine& engine) {
   manager->loadingBarFill = fill;
 }
 
+// NOTE: the room map replaces this panel: for now the lobby offers the first room only.
 void buildMainMenu(Engine& engine) {
   GameObject* root = kit::object(engine, nullptr, "mainMenu");
   kit::background(engine, root, "background", "splash/splash_bg");
+  buildHudBar(engine, nullptr);
+  GameObject* panel = kit::object(engine, root, "roomPanel");
+  dialogs::buildDialogFrame(engine, panel, "The Farm", 6.4f, 4.6f)
+      .closeButton->gameObject()
+      .setActive(false);
+  panel->setLocalPosition({0, -0.4f, -2});
+  kit::sprite(engine, panel, "preview", "ThemesSprites/theme_1", {0, 0.45f, -0.01f}, 0.2f);
+  auto* play = dialogs::buildButton(engine, panel, "playButton", "Play", {0, -1.45f, -0.02f},
+                                    dialogs::ButtonStyle::Green);
+  play->onClick.add(panel, [&engine] {
+    if (auto* d = data::GameDataController::instance()) {
+      d->selectedThemeId = 1;
+      d->themeMultiplier = 1;
+    }
+    engine.loadScene("SelectCardsScene");
+  });
 }
 
 }  // namespace
@@ -132,14 +149,20 @@ void buildSelectCards(Engine& engine) {
       .setActive(false);
   panel->setLocalPosition({0, -0.3f, -2});
   const int cards = data != nullptr ? data->ticketsCountToPlay : 1;
-  kit::label(engine, panel, "info",
-             "Same room, " + std::to_string(cards) + (cards == 1 ? " card" : " cards") +
-                 ".\nReady for more?",
-             {0, 0.45f, -0.02f}, 0.42f, Color::hex(0x4b2828), platform::FontFace::Text);
+  auto* info =
+      kit::label(engine, panel, "info",
+                 "Same room, " + std::to_string(cards) + (cards == 1 ? " card" : " cards") +
+                     ".\nReady for more?",
+                 {0, 0.45f, -0.02f}, 0.42f, Color::hex(0x4b2828), platform::FontFace::Text);
   auto* play = dialogs::buildButton(engine, panel, "playButton", "Play", {0, -1.1f, -0.02f},
                                     dialogs::ButtonStyle::Green);
-  play->onClick.add(panel, [&engine] {
+  play->onClick.add(panel, [&engine, info] {
     if (auto* d = data::GameDataController::instance()) {
+      const int price = d->ticketsCountToPlay * d->themeMultiplier;
+      if (d->getTicketsCount() < price) {
+        info->setText("You need " + std::to_string(price) + " tickets to play.");
+        return;
+      }
       d->zeroRoundData();
       // The cards are paid for as they are in card selection.
       d->reduceTickets(d->ticketsCountToPlay * d->themeMultiplier);
