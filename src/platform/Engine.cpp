@@ -179,7 +179,12 @@ void Engine::activationChanged(GameObject& object, bool nowActive) {
     if (b->destroyed_) continue;
     if (nowActive) {
       if (!b->awoken_) {
-        if (buildDepth_ == 0) wake(b);
+        if (buildDepth_ == 0) {
+          wake(b);
+        } else if (std::find(pendingWake_.begin(), pendingWake_.end(), b) == pendingWake_.end()) {
+          // Shown while a scene or template is built: it wakes with the batch.
+          pendingWake_.push_back(b);
+        }
       } else if (b->enabled_ && !b->enableCalled_) {
         b->enableCalled_ = true;
         b->onEnable();
@@ -229,6 +234,15 @@ void Engine::destroyNow(GameObject* object) {
     objects_.erase(o->id_);
     if (pressedObject_ == o->id_) pressedObject_ = 0;
   }
+  // A hook may have made objects under the dying ones (a dialog showing the next one):
+  // they go first, or they would be freed with their parent while still registered.
+  std::vector<GameObject*> late;
+  for (GameObject* o : subtree) {
+    for (auto& c : o->children_) {
+      if (objects_.count(c->id_) != 0) late.push_back(c.get());
+    }
+  }
+  for (GameObject* c : late) destroyNow(c);
   // Forget the behaviours before their memory goes.
   std::erase_if(behaviours_, [](const Behaviour* b) { return b->destroyed_; });
   std::erase_if(pendingWake_, [](const Behaviour* b) { return b->destroyed_; });

@@ -89,7 +89,10 @@ void GameObject::setActive(bool active) {
   const bool parentActive = parent_ == nullptr || parent_->activeInHierarchy();
   active_ = active;
   markChanged();
-  if (parentActive) propagateActivation(active);
+  if (!parentActive) return;
+  // This object's own flag is what changed, so it changes whatever that flag now says.
+  engine_->activationChanged(*this, active);
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->propagateActivation(active);
 }
 
 void GameObject::propagateActivation(bool nowActive) {

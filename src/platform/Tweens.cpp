@@ -103,6 +103,10 @@ TweenManager::Sequence* TweenManager::findSequence(std::uint64_t id) {
 }
 
 namespace {
+// Sixty frames of 1/60 s must end a 1 s tween on the sixtieth frame, not one later
+// because the sum lands a hair short (the scheduler allows the same).
+constexpr double kTolerance = 1e-5;
+
 Vec3 read(const GameObject& o, TweenKind kind) {
   switch (kind) {
     case TweenKind::MoveLocal:
@@ -141,7 +145,7 @@ bool TweenManager::step(Running& r, float dt) {
   if (r.spec.target != 0 && target == nullptr) return false;
   r.elapsed += dt;
   if (!r.begun) {
-    if (r.elapsed < r.spec.delay) return true;
+    if (r.elapsed + kTolerance < r.spec.delay) return true;
     r.elapsed -= r.spec.delay;
     r.begun = true;
     if (target != nullptr) r.from = read(*target, r.spec.kind);
@@ -153,16 +157,17 @@ bool TweenManager::step(Running& r, float dt) {
       return step(*again, 0);
     }
   }
-  float t = r.spec.duration > 0 ? r.elapsed / r.spec.duration : 1.0f;
+  const double duration = r.spec.duration;
+  double t = duration > 0 ? r.elapsed / duration : 1.0;
   if (r.spec.pingPong && r.spec.duration > 0) {
-    while (r.elapsed >= r.spec.duration) {
-      r.elapsed -= r.spec.duration;
+    while (r.elapsed + kTolerance >= duration) {
+      r.elapsed -= duration;
       r.forward = !r.forward;
     }
-    t = r.elapsed / r.spec.duration;
+    t = r.elapsed / duration;
   }
-  const bool done = !r.spec.pingPong && t >= 1.0f;
-  const float eased = applyEase(r.spec.ease, std::min(t, 1.0f));
+  const bool done = !r.spec.pingPong && r.elapsed + kTolerance >= duration;
+  const float eased = done ? 1.0f : applyEase(r.spec.ease, static_cast<float>(std::min(t, 1.0)));
   const float k = r.forward ? eased : 1.0f - eased;
   if (r.spec.kind == TweenKind::Value) {
     if (r.spec.onValue) {

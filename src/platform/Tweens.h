@@ -95,7 +95,7 @@ class TweenManager {
   struct Running {
     std::uint64_t id;
     TweenSpec spec;
-    float elapsed = 0;
+    double elapsed = 0;  // a sum of frame times: in float it drifts a frame off
     bool begun = false;
     bool forward = true;
     Vec3 from;

@@ -1,1 +1,191 @@
-// filled in by the engine's tests
+// Script lines in, one JSON line out each, through the runner the headless game uses.
+#include "platform/automation/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "EngineFixture.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/SceneKit.h"
+#include "platform/automation/ObjectQuery.h"
+
+namespace bingo::platform {
+namespace {
+
+// The headless game's way of moving time: frames of 1/60 s.
+class VirtualFrames final : public FrameDriver {
+ public:
+  explicit VirtualFrames(Engine& engine) : engine_(engine) {}
+  void frame() override { engine_.step(kFrame); }
+  bool advance(double seconds, const std::function<bool()>& stop) override {
+    const auto n = std::llround(seconds / kFrame);
+    for (long long i = 0; i < n; ++i) {
+      frame();
+      if (stop()) return true;
+    }
+    return false;
+  }
+
+ private:
+  Engine& engine_;
+};
+
+class BackCounter : public Behaviour {
+ public:
+  int seen = 0;
+
+ protected:
+  void update(float /*dt*/) override {
+    if (engine().input().backReleased()) ++seen;
+  }
+};
+
+// menu/playButton (a button with a "Play" label), menu/hint (shown after 0.5 s),
+// menu/coveredButton under a backdrop that takes touches, and a second scene.
+class Script : public EngineFixture {
+ protected:
+  Script() {
+    engine().registerScene("Lobby", [this](Engine& e) {
+      GameObject* menu = kit::object(e, nullptr, "menu");
+      auto* play = kit::object(e, menu, "playButton", {2, 1, 0})->addComponent<Button>(2.0f, 1.0f);
+      kit::label(e, &play->gameObject(), "caption", "Play", {}, 0.4f, Color::hex(0xffcc00));
+      play->onClick.add(this, [this] { ++plays; });
+      GameObject* hint = kit::object(e, menu, "hint");
+      hint->setActive(false);
+      menu->addComponent<BackCounter>()->invoke("showHint", 0.5f,
+                                                [hint] { hint->setActive(true); });
+      kit::object(e, menu, "coveredButton", {-3, 0, 0})->addComponent<Button>(1.0f, 1.0f);
+      kit::object(e, menu, "backdrop", {-3, 0, -5})->addComponent<HitArea>(4.0f, 4.0f);
+    });
+    engine().registerScene("Game", [](Engine& e) { kit::object(e, nullptr, "board"); });
+    engine().loadScene("Lobby");
+    engine().applyPendingSceneLoad();
+  }
+
+  // Runs a script; returns its answers, one JSON value per line.
+  std::vector<Json> run(const std::string& script, int expectedStatus = 0) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    ScriptRunner runner(engine(), driver, host);
+    EXPECT_EQ(runner.run(in, out), expectedStatus) << out.str();
+    std::vector<Json> answers;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) answers.push_back(Json::parse(line));
+    return answers;
+  }
+
+  VirtualFrames driver{engine()};
+  ScriptHost host;
+  int plays = 0;
+};
+
+TEST_F(Script, EveryCommandAnswersOneLine) {
+  const auto answers = run(R"(# a comment, and a blank line
+
+find /menu/playButton
+tap playButton
+wait 0.5
+state
+pref set greeting hello there
+pref set coins 1250
+prefs
+key back
+)");
+  ASSERT_EQ(answers.size(), 8u);
+  const Json ok = {{"ok", true}};
+  EXPECT_EQ(
+      answers[0].dump(),
+      R"({"path":"/menu/playButton","active":true,"pos":[2.0,1.0,0.0],"local":[2.0,1.0,0.0],)"
+      R"("scale":[1.0,1.0,1.0],"sprite":null,"text":"Play","color":"#ffcc00","enabled":true})");
+  EXPECT_EQ(answers[1], ok);
+  EXPECT_EQ(plays, 1) << "tap clicks through the real input path";
+  EXPECT_EQ(answers[2], ok);
+  // tap took two frames, wait thirty more.
+  EXPECT_EQ(answers[3]["scene"], "Lobby");
+  EXPECT_DOUBLE_EQ(answers[3]["gameTime"].get<double>(), 0.5333);
+  EXPECT_EQ(answers[3]["now"], "2026-03-01 12:00:00");
+  EXPECT_EQ(answers[6], (Json{{"coins", 1250}, {"greeting", "hello there"}}));
+  EXPECT_EQ(answers[7], ok);
+  EXPECT_EQ(queryObjects(engine(), "menu").front()->getComponent<BackCounter>()->seen, 1);
+}
+
+TEST_F(Script, WaitforStopsOnTheFrameTheObjectAppears) {
+  const auto answers = run("waitfor hint 5\nstate\n");
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0], (Json{{"ok", true}}));
+  EXPECT_DOUBLE_EQ(answers[1]["gameTime"].get<double>(), 0.5);
+}
+
+struct FailCase {
+  const char* name;
+  const char* line;
+  const char* error;
+  double gameTimeAfter;  // what the failing command spent
+};
+void PrintTo(const FailCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ScriptFailure : public Script, public ::testing::WithParamInterface<FailCase> {};
+
+TEST_P(ScriptFailure, AnswersWithTheErrorAndRunsNothingAfter) {
+  const FailCase& c = GetParam();
+  const auto answers = run(std::string("wait 0.1\n") + c.line + "\nscene Game\n", 2);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[1], (Json{{"error", c.error}}));
+  EXPECT_EQ(engine().sceneName(), "Lobby");
+  EXPECT_NEAR(engine().gameTime(), 0.1 + c.gameTimeAfter, 1e-9);
+  EXPECT_EQ(plays, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Script, ScriptFailure,
+    ::testing::Values(
+        FailCase{"unknownCommand", "dance", "unknown command dance", 0},
+        FailCase{"negativeWait", "wait -1", "wait needs a positive time", 0},
+        FailCase{"wordForANumber", "wait soon", "wait must be a number, not \"soon\"", 0},
+        FailCase{"infiniteWait", "wait inf", "wait must be a number, not \"inf\"", 0},
+        FailCase{"missingArgument", "tap", "usage: tap PATH", 0},
+        FailCase{"noSuchObject", "find /menu/nothing", "find: no object matches /menu/nothing", 0},
+        FailCase{"tapHidden", "tap /menu/hint", "tap: no active object matches /menu/hint", 0},
+        FailCase{"tapCovered", "tap coveredButton",
+                 "tap: coveredButton is covered by /menu/backdrop", 0},
+        FailCase{"waitforTimesOut", "waitfor board 0.25",
+                 "waitfor: no active object matches board after 0.25 s", 0.25},
+        FailCase{"unknownScene", "scene Nowhere", "scene: no scene named Nowhere", 0},
+        FailCase{"unknownKey", "key home", "usage: key back", 0},
+        FailCase{"prefSetWithoutValue", "pref set coins", "usage: pref set KEY VALUE", 0}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Script, GameCommandsComeFirstAndQuitEndsTheRun) {
+  std::vector<std::string> seenArgs;
+  std::string seenRest;
+  host.addCommand("wallet", [&](const std::vector<std::string>& args, const std::string& rest) {
+    seenArgs = args;
+    seenRest = rest;
+    return Json{{"coins", 75}};
+  });
+  host.addStateFields([](Json& s) { s["coins"] = 75; });
+  const auto answers = run("wallet coins   75\nstate\nquit\nscene Game\n");
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[0], (Json{{"coins", 75}}));
+  EXPECT_EQ(seenArgs, (std::vector<std::string>{"coins", "75"}));
+  EXPECT_EQ(seenRest, "coins   75");
+  EXPECT_EQ(answers[1]["coins"], 75);
+  EXPECT_EQ(engine().sceneName(), "Lobby") << "nothing runs after quit";
+  EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(Script, SceneCommandChangesSceneAtOnce) {
+  const auto answers = run("scene Game\nfind /board\nstats\n");
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[1]["path"], "/board");
+  EXPECT_EQ(answers[2]["objects"], 1);
+  EXPECT_EQ(answers[2]["callbacks"], 0) << "the lobby's callbacks went with it";
+}
+
+}  // namespace
+}  // namespace bingo::platform
