@@ -87,6 +87,7 @@ void addGameScriptCommands(platform::Engine& engine, platform::ScriptHost& host,
     s["energy"] = d->getEnergyCount();
     s["keys"] = d->getKeysCount();
     s["experience"] = d->getUserExperience();
+    s["level"] = d->curLevel;
     s["totalGames"] = d->getTotalGames();
     s["totalBingos"] = d->getTotalBingos();
     s["isFullUI"] = d->isFullUI;

@@ -78,6 +78,7 @@ void GameDataController::start() {
   engine().keepScreenAwake(true);
   _userData = UserData{};
   loadUserData();
+  findCurLevel();
   zeroRoundData();
   setFullUI();
   readSoundSettings();
@@ -176,15 +177,47 @@ void GameDataController::setKeysCount(int count) {
   saveUserData();
 }
 
+std::function<bool(int level)> GameDataController::isUnlockedOnLevel;
+
+void GameDataController::findCurLevel() {
+  if (const int level = levelForExperience(progressDataList, _userExperience); level > 0) {
+    curLevel = level;
+  }
+}
+
+void GameDataController::checkLevelChanged() {
+  const int before = curLevel;
+  findCurLevel();
+  if (curLevel != before) {
+    levelChanged = true;
+  } else if (!levelChanged) {
+    return;
+  }
+  newThemeOpened = isUnlockedOnLevel && isUnlockedOnLevel(curLevel);
+}
+
+ProgressData GameDataController::getLevelExpData(int level) const {
+  if (level < 1 || level > static_cast<int>(progressDataList.size())) return {};
+  return progressDataList[static_cast<std::size_t>(level - 1)];
+}
+
 void GameDataController::addUserExperience(int count) {
-  _userExperience += count;
+  // Without a table there is no cap: the experience is kept as it is earned.
+  const bool capped = !progressDataList.empty();
+  const int cap = capped ? progressDataList.back().maxExp : 0;
+  if (!capped || static_cast<long long>(_userExperience) + count < cap) {
+    _userExperience += count;
+  } else {
+    _userExperience = cap;
+  }
+  checkLevelChanged();
   saveUserData();
-  if (experienceChanged) experienceChanged();
 }
 
 void GameDataController::setUserExperience(int count) {
   _userExperience = count;
   saveUserData();
+  findCurLevel();
 }
 
 void GameDataController::addTotalGames(int count) {

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
+#include "data/ProgressData.h"
 #include "data/UserData.h"
 #include "platform/Behaviour.h"
 #include "platform/DateTime.h"
@@ -77,12 +79,20 @@ class GameDataController : public platform::Behaviour {
   void setTotalBingos(int count);
   [[nodiscard]] int getTotalBingos() const { return _totalBingos; }
 
-  // Raised by the level feature when an experience gain is consumed; not saved.
+  // The level table (row k is level k + 1) and the level computed from experience; 0
+  // until the table has been read.
+  std::vector<ProgressData> progressDataList;
+  int curLevel = 0;
+  // A level was gained and its dialogs have not run yet / that level unlocks a room.
+  // Run-time flags, cleared by the screens that act on them.
   bool levelChanged = false;
   bool newThemeOpened = false;
-  // Called after addUserExperience has saved. A placeholder until the level table
-  // exists: it will recompute the level (checkLevelChanged) from here.
-  std::function<void()> experienceChanged;
+  void findCurLevel();
+  void checkLevelChanged();
+  // The row of a level (1 .. number of rows); an empty row outside that range.
+  [[nodiscard]] ProgressData getLevelExpData(int level) const;
+  // Asked whether some room unlocks at a level; the room map plugs itself in here.
+  static std::function<bool(int level)> isUnlockedOnLevel;
 
   void loadUserData();
   void saveUserData();

@@ -1,5 +1,6 @@
 #include "lobby/MainMenuUIController.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 

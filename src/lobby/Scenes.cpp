@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/GameDataController.h"
+#include "data/ProgressDataParser.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/DialogsController.h"
 #include "lobby/MainMenuUIController.h"
@@ -44,6 +45,8 @@ void createSingletons(Engine& engine) {
   engine.createObject("GameDataController")->addComponent<data::GameDataController>();
   engine.createObject("AudioManager")->addComponent<sound::AudioManager>();
   engine.createObject("DialogsController")->addComponent<dialogs::DialogsController>();
+  // The content readers belong to the first scene: they fill the profile once per run.
+  engine.createObject("ProgressDataParser")->addComponent<data::ProgressDataParser>();
 }
 
 void buildSplash(Engine& engine) {
