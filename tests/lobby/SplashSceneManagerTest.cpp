@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 #include "lobby/Scenes.h"
 #include "platform/Engine.h"
@@ -24,13 +25,21 @@ std::unique_ptr<Engine> splashEngine(std::uint64_t seed) {
   return engine;
 }
 
+// The splash screen's own tree (the long-lived singletons are top-level objects too).
+platform::GameObject& splashRoot(Engine& engine) {
+  for (platform::GameObject* root : engine.roots()) {
+    if (root->name() == "splash") return *root;
+  }
+  throw std::runtime_error("no splash tree");
+}
+
 void advance(Engine& engine, double seconds) {
   for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) engine.step(1.0 / 60.0);
 }
 
 TEST(SplashSceneManager, LabelStepsEveryThreeTenthsAndWraps) {
   auto engine = splashEngine(1);
-  auto* label = engine->roots().front()->find("loadingLabel")->getComponent<platform::Label>();
+  auto* label = splashRoot(*engine).find("loadingLabel")->getComponent<platform::Label>();
   const char* expected[] = {"loading",    "loading.", "loading..",
                             "loading...", "loading",  "loading."};
   engine->step(1.0 / 60.0);
