@@ -2,6 +2,8 @@
 // tweens and scheduled callbacks (as a round with four cards and sixty rivals has).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
@@ -63,9 +65,39 @@ void BM_DrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawList)->Arg(100)->Arg(500);
 
+// One frame of a scene with 2,000 objects (1,000 sprites, each with a label), 500 running
+// tweens and 200 repeating scheduled callbacks.
+void BM_BusyFrame(benchmark::State& state) {
+  EngineConfig config;
+  config.seed = 1;
+  Engine engine(config, makeHeadlessBackend(BINGO_BENCH_ASSETS));
+  engine.registerScene("busy", [](Engine& e) {
+    GameObject* root = kit::object(e, nullptr, "root");
+    for (int i = 0; i < 1000; ++i) {
+      const float x = static_cast<float>(i % 40) * 0.2f - 4.0f;
+      const float y = static_cast<float>(i / 40) * 0.2f - 2.5f;
+      auto* s = kit::sprite(e, root, "cell", "balls/ball_1", {x, y, 0}, 0.1f);
+      kit::label(e, &s->gameObject(), "number", std::to_string(i % 75 + 1), {0, 0, -0.01f}, 0.5f,
+                 Color::black());
+      if (i < 200) s->gameObject().addComponent<Ticker>();
+      if (i < 500) {
+        e.tweens().moveLocal(s->gameObject(), {x, y + 0.1f, 0}, 0.7f).setLoopPingPong();
+      }
+    }
+  });
+  engine.loadScene("busy");
+  engine.applyPendingSceneLoad();
+  engine.step(1.0 / 60.0);
+  for (auto _ : state) engine.step(1.0 / 60.0);
+  state.counters["objects"] = static_cast<double>(engine.objectCount());
+  state.counters["tweens"] = static_cast<double>(engine.tweens().count());
+}
+BENCHMARK(BM_BusyFrame);
+
 void BM_Screenshot(benchmark::State& state) {
   auto engine = busyEngine(100);
-  for (auto _ : state) engine->screenshot("/tmp/bingo-bench.png");
+  const auto file = std::filesystem::temp_directory_path() / "bingo-bench.png";
+  for (auto _ : state) engine->screenshot(file);
 }
 BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond)->Iterations(5);
 
