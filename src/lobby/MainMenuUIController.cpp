@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/GameDataController.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/SceneKit.h"
@@ -94,14 +95,26 @@ void MainMenuUIController::showHomeButton() {
   if (homeButton != nullptr) homeButton->setActive(true);
 }
 
-MainMenuUIController* buildHudBar(platform::Engine& engine, platform::GameObject* parent) {
+void MainMenuUIController::disableButtonsOnPlayClicked() {
+  // The bar's own buttons (shop, features) join here as they come; the home button goes.
+  hideHomeButton();
+}
+
+MainMenuUIController* buildHudBar(platform::Engine& engine, platform::GameObject* parent,
+                                  bool withHome) {
   const platform::Camera& cam = engine.camera();
   platform::GameObject* bar = kit::object(engine, parent, "hudBar", {0, cam.top() - 0.55f, -1.0f});
   auto* strip = kit::sprite(engine, bar, "strip", "hud/bar", {0, 0, 0.05f});
   strip->setSize(cam.visibleWidth() + 0.4f, 1.1f);
   auto* hud = bar->addComponent<MainMenuUIController>();
 
-  const float left = cam.left();
+  const float left = cam.left() + (withHome ? 1.0f : 0.0f);
+  if (withHome) {
+    auto* home = kit::sprite(engine, bar, "homeButton", "gameplay/homeButton",
+                             {cam.left() + 0.6f, -0.05f, -0.01f}, 0.85f);
+    home->gameObject().addComponent<platform::Button>(0.9f, 0.9f);
+    hud->homeButton = &home->gameObject();
+  }
   auto* badge =
       kit::sprite(engine, bar, "levelBadge", "hud/levelBadge", {left + 0.8f, -0.05f, -0.01f});
   hud->expSprite = &badge->gameObject();

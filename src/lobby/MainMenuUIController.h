@@ -18,6 +18,10 @@ class MainMenuUIController : public platform::Behaviour {
   [[nodiscard]] static MainMenuUIController* instance();
 
   platform::GameObject* homeButton = nullptr;
+  // Play was pressed in card selection: the bar's buttons are off until the round.
+  bool _playClicked = false;
+  // The slot machine's reels are turning; the round waits for them.
+  bool _slotsSpinning = false;
   platform::Label* coinsLabel = nullptr;
   platform::Label* ticketsLabel = nullptr;
   platform::Label* energyLabel = nullptr;
@@ -37,6 +41,7 @@ class MainMenuUIController : public platform::Behaviour {
   void showPrevLevelStats(int prevExp);
   void hideHomeButton();
   void showHomeButton();
+  void disableButtonsOnPlayClicked();
 
  protected:
   void awake() override;
@@ -46,7 +51,9 @@ class MainMenuUIController : public platform::Behaviour {
   void onDestroy() override;
 };
 
-// Builds the bar across the top of the screen.
-MainMenuUIController* buildHudBar(platform::Engine& engine, platform::GameObject* parent);
+// Builds the bar across the top of the screen; in card selection it has a home button
+// (a Button on the object "homeButton").
+MainMenuUIController* buildHudBar(platform::Engine& engine, platform::GameObject* parent,
+                                  bool withHome = false);
 
 }  // namespace bingo::lobby

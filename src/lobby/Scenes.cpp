@@ -7,6 +7,7 @@
 #include "dialogs/DialogKit.h"
 #include "dialogs/DialogsController.h"
 #include "lobby/MainMenuUIController.h"
+#include "lobby/SelectCardsDialog.h"
 #include "lobby/SelectCardsSceneManager.h"
 #include "lobby/SplashSceneManager.h"
 #include "platform/Button.h"
@@ -133,46 +134,21 @@ void buildMainMenu(Engine& engine) {
 
 }  // namespace
 
-// The card-selection scene: the room's background under the HUD bar, the results after
-// a completed round, and the way into the next round.
+// The card-selection scene: the room's background under the HUD bar with its home
+// button, the card choice, and after a finished round its results.
 void buildSelectCards(Engine& engine) {
   const auto* data = data::GameDataController::instance();
   const int theme = data != nullptr ? data->selectedThemeId : 1;
   kit::background(engine, nullptr, "background", "ThemesSprites/theme_" + std::to_string(theme));
-  buildHudBar(engine, nullptr);
+  MainMenuUIController* hud = buildHudBar(engine, nullptr, true);
   GameObject* managerObj = kit::object(engine, nullptr, "selectCardsScene");
   auto* manager = managerObj->addComponent<SelectCardsSceneManager>();
-  manager->roundOverDialog = engine.instantiate("Prefabs/Dialogs/roundOverDialog");
-
-  // NOTE: stands in for the card choice until card selection is built: the next round
-  // with the same room and cards.
-  GameObject* panel = kit::object(engine, nullptr, "selectCardsPanel", {0, -0.3f, -2});
-  dialogs::buildDialogFrame(engine, panel, "Next round", 7, 4.4f)
-      .closeButton->gameObject()
-      .setActive(false);
-  panel->setLocalPosition({0, -0.3f, -2});
-  const int cards = data != nullptr ? data->ticketsCountToPlay : 1;
-  auto* info =
-      kit::label(engine, panel, "info",
-                 "Same room, " + std::to_string(cards) + (cards == 1 ? " card" : " cards") +
-                     ".\nReady for more?",
-                 {0, 0.45f, -0.02f}, 0.42f, Color::hex(0x4b2828), platform::FontFace::Text);
-  auto* play = dialogs::buildButton(engine, panel, "playButton", "Play", {0, -1.1f, -0.02f},
-                                    dialogs::ButtonStyle::Green);
-  play->onClick.add(panel, [&engine, info] {
-    if (auto* d = data::GameDataController::instance()) {
-      const int price = d->ticketsCountToPlay * d->themeMultiplier;
-      if (d->getTicketsCount() < price) {
-        info->setText("You need " + std::to_string(price) + " tickets to play.");
-        return;
-      }
-      d->zeroRoundData();
-      // The cards are paid for as they are in card selection.
-      d->reduceTickets(d->ticketsCountToPlay * d->themeMultiplier);
-    }
-    engine.loadScene("GameplayScene");
-  });
-  manager->selectCardsPanel = panel;
+  manager->homeButton = hud->homeButton->getComponent<platform::Button>();
+  SelectCardsDialog* choice = buildSelectCardsDialog(engine, nullptr);
+  choice->homeButton = hud->homeButton;
+  manager->selectCardsObj = &choice->gameObject();
+  manager->roundOverObj = engine.instantiate("Prefabs/Dialogs/roundOverDialog");
+  // NOTE: the slot machine stands beside the card choice once it is built (slotsObj).
 }
 
 void registerScenes(Engine& engine) {

@@ -1,13 +1,25 @@
 #include "lobby/SelectCardsSceneManager.h"
 
 #include "data/GameDataController.h"
+#include "data/PrefKeys.h"
+#include "dialogs/DialogsController.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "sound/AudioManager.h"
 
 namespace bingo::lobby {
 namespace {
 SelectCardsSceneManager* gInstance = nullptr;
+
+void show(platform::GameObject* o, bool on) {
+  if (o != nullptr) o->setActive(on);
 }
+
+int openDialogs() {
+  const auto* dialogs = dialogs::DialogsController::instance();
+  return dialogs != nullptr ? dialogs->getOpenedDialogsCount() : 0;
+}
+}  // namespace
 
 SelectCardsSceneManager* SelectCardsSceneManager::instance() {
   return gInstance;
@@ -21,19 +33,84 @@ void SelectCardsSceneManager::onDestroy() {
   if (gInstance == this) gInstance = nullptr;
 }
 
+void SelectCardsSceneManager::onEnable() {
+  if (homeButton != nullptr) {
+    homeButton->onClick.add(this, [this] { engine().loadScene("MainMenu"); });
+  }
+}
+
+void SelectCardsSceneManager::onDisable() {
+  if (homeButton != nullptr) homeButton->onClick.remove(this);
+  dialogs::DialogsController::OnObjectivesDialogClosed.remove(this);
+}
+
 void SelectCardsSceneManager::start() {
   const auto* data = data::GameDataController::instance();
   if (auto* audio = sound::AudioManager::instance(); audio != nullptr && data != nullptr) {
     audio->playThemeMusic(data->selectedThemeId);
   }
-  const bool results = data != nullptr && data->roundCompleted && roundOverDialog != nullptr;
-  if (roundOverDialog != nullptr) roundOverDialog->setActive(results);
-  if (selectCardsPanel != nullptr) selectCardsPanel->setActive(!results);
+  show(selectCardsObj, false);
+  show(slotsObj, false);
+  show(roundOverObj, false);
+  show(cratesDialogObj, false);
+  if (data != nullptr && data->roundCompleted) {
+    // NOTE: the crates dialog opens here when the round won crates, once it is built;
+    // until then the round's crates are not opened and the results come at once.
+    if (data->roundCratesCount > 0 && cratesDialogObj != nullptr) {
+      show(cratesDialogObj, true);
+    } else {
+      showResults();
+    }
+    return;
+  }
+  show(selectCardsObj, true);
+  show(slotsObj, true);
+}
+
+void SelectCardsSceneManager::showResults() {
+  show(roundOverObj, true);
+}
+
+void SelectCardsSceneManager::update(float /*dt*/) {
+  if (engine().input().backReleased() && openDialogs() == 0) engine().loadScene("MainMenu");
+}
+
+void SelectCardsSceneManager::hideCrateDialog() {
+  show(cratesDialogObj, false);
+  // NOTE: a newly completed objective shows the objectives dialog here first, once the
+  // objectives exist.
+  if (auto* dialogs = dialogs::DialogsController::instance()) dialogs->destoyOpenedDialog();
+  showResults();
 }
 
 void SelectCardsSceneManager::hideRoundOverShowSelectCards() {
-  if (roundOverDialog != nullptr) roundOverDialog->setActive(false);
-  if (selectCardsPanel != nullptr) selectCardsPanel->setActive(true);
+  show(selectCardsObj, true);
+  show(roundOverObj, false);
+  show(slotsObj, true);
+  const auto* data = data::GameDataController::instance();
+  auto& prefs = engine().prefs();
+  if (data != nullptr && data->curLevel >= 4 && !prefs.hasKey(data::PrefKeys::kGoToMainMenu)) {
+    prefs.setInt(data::PrefKeys::kGoToMainMenu, 1);
+    engine().loadScene("MainMenu");
+  }
+}
+
+void SelectCardsSceneManager::showSelectCards() {
+  if (auto* dialogs = dialogs::DialogsController::instance()) dialogs->destoyOpenedDialog();
+  auto* data = data::GameDataController::instance();
+  if (data != nullptr && data->newThemeOpened) {
+    data->newThemeOpened = false;
+    engine().loadScene("MainMenu");
+    return;
+  }
+  auto& prefs = engine().prefs();
+  if (data == nullptr || data->curLevel < 4 || prefs.hasKey(data::PrefKeys::kGoToMainMenu)) {
+    show(selectCardsObj, true);
+    show(slotsObj, true);
+    return;
+  }
+  prefs.setInt(data::PrefKeys::kGoToMainMenu, 1);
+  engine().loadScene("MainMenu");
 }
 
 }  // namespace bingo::lobby

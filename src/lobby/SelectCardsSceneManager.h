@@ -3,23 +3,39 @@
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 
+namespace bingo::platform {
+class Button;
+}
+
 namespace bingo::lobby {
 
-// The card-selection scene: after a completed round it shows the results first, then
-// hands over to the card choice.
+// The card-selection scene: after a finished round the crates, the objectives and the
+// results come first; then the card choice, or the lobby when a room was unlocked (and
+// once, the first time the player is at level 4 or above).
 class SelectCardsSceneManager : public platform::Behaviour {
  public:
   [[nodiscard]] static SelectCardsSceneManager* instance();
 
-  platform::GameObject* roundOverDialog = nullptr;
-  platform::GameObject* selectCardsPanel = nullptr;
+  platform::Button* homeButton = nullptr;
+  platform::GameObject* selectCardsObj = nullptr;
+  platform::GameObject* slotsObj = nullptr;
+  platform::GameObject* roundOverObj = nullptr;
+  platform::GameObject* cratesDialogObj = nullptr;
 
+  void hideCrateDialog();
+  void showSelectCards();
   void hideRoundOverShowSelectCards();
 
  protected:
   void awake() override;
   void start() override;
+  void onEnable() override;
+  void onDisable() override;
+  void update(float dt) override;
   void onDestroy() override;
+
+ private:
+  void showResults();
 };
 
 }  // namespace bingo::lobby

@@ -98,7 +98,7 @@ def main():
     g.expect(json.dumps({"coins": coins, "tickets": tickets, "experience": exp, "totalBingos": 1}))
     g.cmd("sounds")
     g.cmd("tap okButton")
-    g.cmd("find selectCardsPanel")
+    g.cmd("find selectCardsDialog")
     g.expect('{"active": true}')
     g.lines.append("expect-userdata %d %d %d 20 20 1 1" % (exp, coins, tickets))
     g.lines.append("quit")

@@ -1,0 +1,7 @@
+#include "rewards/Slots.h"
+
+namespace bingo::rewards {
+
+platform::Event Slots::onStopSpin;
+
+}  // namespace bingo::rewards
