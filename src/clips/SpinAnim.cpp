@@ -1,0 +1,10 @@
+#include "clips/SpinAnim.h"
+
+namespace bingo::clips {
+
+void SpinAnim::start() {
+  loadAndAttach("spin");
+  playLabel("start");
+}
+
+}  // namespace bingo::clips

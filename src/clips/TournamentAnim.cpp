@@ -1,0 +1,10 @@
+#include "clips/TournamentAnim.h"
+
+namespace bingo::clips {
+
+void TournamentAnim::start() {
+  loadAndAttach("tournament");
+  playLabel("startTournament");
+}
+
+}  // namespace bingo::clips

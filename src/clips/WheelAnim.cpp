@@ -1,0 +1,10 @@
+#include "clips/WheelAnim.h"
+
+namespace bingo::clips {
+
+void WheelAnim::start() {
+  loadAndAttach("koleso");
+  playLabel("startKoleso");
+}
+
+}  // namespace bingo::clips
