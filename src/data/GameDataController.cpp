@@ -1,5 +1,7 @@
 #include "data/GameDataController.h"
 
+#include "platform/Analytics.h"
+
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -75,6 +77,7 @@ void GameDataController::awake() {
 void GameDataController::start() {
   // A duplicate is on its way out at the end of this frame.
   if (gInstance != this) return;
+  platform::Analytics::initialise();
   engine().keepScreenAwake(true);
   _userData = UserData{};
   loadUserData();

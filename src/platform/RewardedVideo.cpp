@@ -32,6 +32,22 @@ class VideoOverlay : public Behaviour {
     if (video != nullptr) video->tick(shown);
   }
 };
+
+// The video picture: a tap on it is a click on the ad. It does not shrink like a button.
+class VideoScreen : public HitArea {
+ public:
+  using HitArea::HitArea;
+  RewardedVideo* video = nullptr;
+  void pointerDown() override { held_ = true; }
+  void pointerUp(bool stillInside) override {
+    const bool wasHeld = held_;
+    held_ = false;
+    if (wasHeld && stillInside && video != nullptr && video->onClicked) video->onClicked();
+  }
+
+ private:
+  bool held_ = false;
+};
 }  // namespace
 
 RewardedVideo* RewardedVideo::current() {
@@ -76,7 +92,10 @@ bool RewardedVideo::show(const std::string& entrance, std::function<void()> comp
   auto* back = kit::sprite(engine_, root, "screen", "ui/white_square", {0, 0, 0});
   back->setSize(cam.visibleWidth() + 1, cam.visibleHeight() + 1);
   back->setColor(Color::hex(0x120c2e));
-  back->gameObject().addComponent<HitArea>(cam.visibleWidth() + 1, cam.visibleHeight() + 1);
+  // The whole screen takes touches: nothing of the game underneath can be tapped.
+  back->gameObject()
+      .addComponent<VideoScreen>(cam.visibleWidth() + 1, cam.visibleHeight() + 1)
+      ->video = this;
   kit::label(engine_, root, "title", "Your reward is on its way!", {0, 0.9f, -0.1f}, 0.6f,
              Color::hex(0xffe14d));
   kit::label(engine_, root, "subtitle", "A short video plays, then you get your reward",

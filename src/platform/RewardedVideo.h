@@ -13,7 +13,8 @@ class Engine;
 // The local stand-in for a rewarded video: a full-screen "video" that plays for a few
 // seconds of real time while the game stands still (time scale 0), and completes, or
 // is closed early by its close button. `--videos` decides whether one is ready and
-// whether showing fails; scripts finish it with `video complete|close|fail`.
+// whether showing fails; scripts finish it with `video complete|close|fail`. The
+// publisher's services SDK stand-in (services/PublisherSdk) plays its videos here.
 class RewardedVideo {
  public:
   static constexpr double kLengthSeconds = 5.0;
@@ -39,6 +40,8 @@ class RewardedVideo {
   // Around every show: the services bridge silences the music here.
   std::function<void()> onStarted;
   std::function<void()> onFinished;
+  // A tap on the video itself (not on its close button), as on an ad's own link.
+  std::function<void()> onClicked;
 
   // Called by the overlay's behaviour with the real time it has shown.
   void tick(double shownSeconds);

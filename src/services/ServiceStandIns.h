@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Behaviour.h"
+#include "platform/CommandLine.h"
+
+namespace bingo::platform {
+class Engine;
+class RewardedVideo;
+class StoreSandbox;
+}  // namespace bingo::platform
+
+namespace bingo::services {
+
+class PublisherSdk;
+
+// Owns the local stand-ins of the outside services for as long as the engine runs:
+// they go with the engine's objects, so none outlives what it calls.
+class ServiceStandIns : public platform::Behaviour {
+ public:
+  std::unique_ptr<PublisherSdk> sdk;
+  std::unique_ptr<platform::StoreSandbox> store;
+
+ protected:
+  void onDestroy() override;
+};
+
+// Starts the services for a run: the services SDK on the rewarded-video overlay, the
+// store sandbox in the given mode, and the kept bridge and store module objects
+// ("Velmora", "Purchaser"). Called once at start-up, before the first scene.
+void startServices(platform::Engine& engine, platform::RewardedVideo& video,
+                   platform::StoreMode storeMode);
+
+}  // namespace bingo::services
