@@ -115,6 +115,8 @@ std::vector<int> BingoBallsController::getNumbersForLetter(int letter) const {
 
 void BingoBallsController::endRound() {
   cancelInvoke("selectNumber");
+  // A card finished during the extra balls has ended the round already.
+  cancelInvoke("endExtraGame");
   if (testLabel != nullptr) testLabel->setText("ROUND OVER");
 }
 

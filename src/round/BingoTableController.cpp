@@ -80,6 +80,9 @@ void BingoTableController::addExtrasOnStart() {
 
 void BingoTableController::removeStartSpritesOnTickets() {
   for (TicketController* t : ticketsList) t->removeStartSpritesOnTiles();
+  // A round that ended before its first ball (every card lost early) has made its offer:
+  // calling now would run over the offer or over the extra balls bought with it.
+  if (wasExtra) return;
   if (auto* balls = BingoBallsController::instance()) balls->startGame(2.0f, false);
 }
 

@@ -8,8 +8,8 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
-#include "platform/RewardedVideo.h"
 #include "round/BingoBallsController.h"
+#include "services/Velmora.h"
 
 namespace bingo::round {
 
@@ -23,14 +23,17 @@ void ContinueGameDialog::onEnable() {
   if (okButton != nullptr) okButton->onClick.add(this, [this] { okClicked(); });
   if (watchButton != nullptr) watchButton->onClick.add(this, [this] { watchClicked(); });
   if (cancelButton != nullptr) cancelButton->onClick.add(this, [this] { cancelClicked(); });
-  const auto* video = platform::RewardedVideo::current();
-  const bool videoReady = video != nullptr && video->isAvailable(ENTRANCE_EXTRA_BALLS);
+  services::Velmora::onExtraBallsCompleted.add(this, [this] { OnExtraBallsCompleted(); });
+  const auto* bridge = services::Velmora::instance();
+  const bool videoReady =
+      bridge != nullptr && bridge->IsRewardedVideoAvailable(ENTRANCE_EXTRA_BALLS);
   if (watchButton != nullptr) watchButton->gameObject().setActive(videoReady);
   if (okButton != nullptr) okButton->gameObject().setActive(!videoReady);
 }
 
 void ContinueGameDialog::onDisable() {
   cancelInvoke("counterFun");
+  services::Velmora::onExtraBallsCompleted.remove(this);
   if (okButton != nullptr) okButton->onClick.remove(this);
   if (watchButton != nullptr) watchButton->onClick.remove(this);
   if (cancelButton != nullptr) cancelButton->onClick.remove(this);
@@ -69,19 +72,7 @@ void ContinueGameDialog::okClicked() {
 
 void ContinueGameDialog::watchClicked() {
   cancelInvoke("counterFun");
-  auto* video = platform::RewardedVideo::current();
-  if (video == nullptr) return;
-  const platform::GameObject::Id self = gameObject().id();
-  platform::Engine* eng = &engine();
-  // The dialog may be gone by the time the video ends (the scene changed).
-  video->show(ENTRANCE_EXTRA_BALLS,
-              [eng, self] {
-                if (platform::GameObject* obj = eng->objectById(self)) {
-                  if (auto* dialog = obj->getComponent<ContinueGameDialog>())
-                    dialog->OnExtraBallsCompleted();
-                }
-              },
-              {});
+  if (auto* bridge = services::Velmora::instance()) bridge->ShowRewardedVideo(ENTRANCE_EXTRA_BALLS);
 }
 
 void ContinueGameDialog::OnExtraBallsCompleted() {

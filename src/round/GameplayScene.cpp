@@ -1,5 +1,11 @@
 #include "round/GameplayScene.h"
 
+#include "clips/BubblesAnim.h"
+#include "clips/ClipTemplates.h"
+#include "clips/EnergyReady.h"
+#include "dialogs/screens/BuyEnergyDialog.h"
+#include "round/GameplaySceneManager.h"
+
 #include <string>
 
 #include "data/GameDataController.h"
@@ -64,6 +70,76 @@ void buildInfoPanel(Engine& engine, GameObject* parent, UIControllerG& hud) {
   hud.infoPanel = panel;
 }
 
+platform::Button* roundButton(Engine& engine, GameObject* parent, const std::string& name,
+                              const std::string& sprite, platform::Vec3 pos, float w, float h) {
+  auto* picture = kit::sprite(engine, parent, name, sprite, pos);
+  return picture->gameObject().addComponent<platform::Button>(w, h);
+}
+
+// The boosts along the bottom: the energy bar and its button, hints, auto-boost and
+// the number check.
+void buildBoostBar(Engine& engine, GameObject* hudRoot, UIControllerG& hud, float half, bool full,
+                   bool crop) {
+  const float s = full ? 0.8f : (crop ? 0.85f : 1.0f);
+  GameObject* bar =
+      kit::object(engine, hudRoot, "boostBar", {full ? 0.9f : 0.4f, full ? -4.5f : -4.35f, 0});
+  bar->setLocalScale({s, s, 1});
+  (void)half;
+
+  GameObject* energy = kit::object(engine, bar, "energyBar", {-5.2f, 0, 0});
+  kit::sprite(engine, energy, "frame", "gameplay/energyBar", {0, 0, 0.01f});
+  hud.energyFill = kit::sprite(engine, energy, "fill", "gameplay/energyBarFill", {0, 0, 0});
+  hud.energyFill->setSize(2.8f, 0.36f);
+  hud.energyFill->setFillAmount(0);
+  hud.depthMaskProgress = kit::object(engine, energy, "depthMaskProgress", {0, 0, 0});
+  GameObject* bubbles = kit::object(engine, energy, "bubbleAnim", {0, 0.1f, -0.02f});
+  bubbles->addComponent<clips::BubblesAnim>();
+  bubbles->setActive(false);
+  hud.bubbleAnim = bubbles;
+  hud.energyButton = roundButton(engine, bar, "energyButton", "gameplay/energyButton",
+                                 {-3.2f, 0, -0.01f}, 1.3f, 1.3f);
+  GameObject* ready =
+      kit::object(engine, &hud.energyButton->gameObject(), "readyAnim", {0, 0, -0.01f});
+  ready->addComponent<clips::EnergyReady>();
+  hud.readyLabel = outlined(
+      kit::label(engine, ready, "readyLabel", "READY!", {0, 0.78f, 0}, 0.26f, Color::hex(0x7fe2ff)),
+      0.035f);
+  ready->setActive(false);
+  hud.readyAnim = ready;
+
+  hud.hintsButton = roundButton(engine, bar, "hintsButton", "gameplay/hintsButton",
+                                {-1.15f, 0, -0.01f}, 2.2f, 0.9f);
+  hud.hintsText = outlined(kit::label(engine, &hud.hintsButton->gameObject(), "text", "Get Hints",
+                                      {-0.15f, 0.03f, -0.01f}, 0.3f, Color::white()),
+                           0.04f);
+  hud.hintsText->setMaxWidth(1.5f);
+  hud.hintsCostSprite = kit::sprite(engine, &hud.hintsButton->gameObject(), "hintsCostSprite",
+                                    "gameplay/energy_1Small", {0.78f, 0.02f, -0.01f});
+
+  hud.autoBoostButton = roundButton(engine, bar, "autoBoostButton", "gameplay/autoBoostButton",
+                                    {0.75f, 0, -0.01f}, 1.3f, 1.3f);
+  outlined(kit::label(engine, &hud.autoBoostButton->gameObject(), "caption", "AUTO",
+                      {0, -0.78f, -0.01f}, 0.24f, Color::white()),
+           0.035f);
+  hud.autoBoostCostSprite =
+      kit::sprite(engine, &hud.autoBoostButton->gameObject(), "autoBoostCostSprite",
+                  "gameplay/energy_1Small", {0.5f, 0.5f, -0.02f});
+  outlined(kit::label(engine, &hud.autoBoostCostSprite->gameObject(), "price", "5",
+                      {0.26f, 0, -0.01f}, 0.26f, Color::hex(0x7fe2ff)),
+           0.035f);
+
+  hud.checkNumbersButton =
+      roundButton(engine, bar, "checkNumbersButton", "gameplay/checkNumbersButton",
+                  {2.95f, 0, -0.01f}, 3.0f, 0.9f);
+  hud.checkNumbersText =
+      outlined(kit::label(engine, &hud.checkNumbersButton->gameObject(), "text", "Check numbers",
+                          {-0.1f, 0.03f, -0.01f}, 0.27f, Color::white()),
+               0.04f);
+  hud.checkNumbersText->setMaxWidth(2.6f);
+  kit::sprite(engine, &hud.checkNumbersButton->gameObject(), "ticketIcon", "icons/ticket",
+              {1.12f, 0.02f, -0.02f}, 0.42f);
+}
+
 void buildGameplay(Engine& engine) {
   const auto* data = data::GameDataController::instance();
   const bool full = data != nullptr && data->isFullUI;
@@ -96,6 +172,12 @@ void buildGameplay(Engine& engine) {
   GameObject* right = kit::object(engine, hudRoot, "rightPanel", {half - 4.4f, 2.5f, 0});
   buildInfoPanel(engine, right, *hud);
 
+  buildBoostBar(engine, hudRoot, *hud, half, full, data != nullptr && data->isCropUI);
+
+  auto* home = kit::sprite(engine, hudRoot, "homeButton", "gameplay/homeButton",
+                           {-half + 0.65f, 4.3f, -0.1f});
+  hud->homeButton = home->gameObject().addComponent<platform::Button>(0.9f, 0.9f);
+
   auto* move = kit::sprite(engine, hudRoot, "moveButton", "gameplay/button_downSmall",
                            {-half + 0.9f, -3.9f, 0});
   hud->moveButton = move->gameObject().addComponent<platform::Button>(0.8f, 0.8f);
@@ -109,6 +191,8 @@ void buildGameplay(Engine& engine) {
                       Color::hex(0xffe14d)),
            0.04f);
 
+  kit::object(engine, nullptr, "gameplayScene")->addComponent<GameplaySceneManager>();
+
   GameObject* table = kit::object(engine, nullptr, "bingoTable");
   table->addComponent<RivalWinScheduler>();
   table->addComponent<BingoTableController>();
@@ -118,6 +202,9 @@ void buildGameplay(Engine& engine) {
 
 void registerGameplayScene(Engine& engine) {
   registerRoundTemplates(engine);
+  clips::registerClipTemplates(engine);
+  // Energy bought in a round closes its dialog; in the lobby it stays open.
+  dialogs::BuyEnergyDialog::inRound = [] { return UIControllerG::insance() != nullptr; };
   registerResultsTemplate(engine);
   rewards::registerRewardTemplates(engine);
   engine.registerScene("GameplayScene", [](Engine& e) { buildGameplay(e); });

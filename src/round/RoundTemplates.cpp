@@ -158,11 +158,6 @@ void buildExpToken(Engine& engine, GameObject& root) {
            0.035f);
 }
 
-void buildStamp(Engine& engine, GameObject& root) {
-  root.addComponent<StampSplash>();
-  kit::sprite(engine, &root, "splash", "gameplay/daub", {0, 0, 0}, 0.5f);
-}
-
 }  // namespace
 
 void registerRoundTemplates(Engine& engine) {
@@ -182,8 +177,6 @@ void registerRoundTemplates(Engine& engine) {
                           [&engine](GameObject& r) { buildContinue(engine, r); });
   engine.registerTemplate("Prefabs/Dialogs/exp",
                           [&engine](GameObject& r) { buildExpToken(engine, r); });
-  engine.registerTemplate("Prefabs/Animations/stumpFx",
-                          [&engine](GameObject& r) { buildStamp(engine, r); });
 }
 
 }  // namespace bingo::round

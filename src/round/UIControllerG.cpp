@@ -2,18 +2,31 @@
 
 #include <string>
 
+#include <algorithm>
+#include <cstdio>
+#include "clips/BubblesAnim.h"
 #include "data/GameDataController.h"
+#include "dialogs/DialogsController.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
 #include "round/BingoTableController.h"
+#include "round/RoundHooks.h"
+#include "services/Velmora.h"
 #include "sound/AudioManager.h"
 
 namespace bingo::round {
 namespace {
 UIControllerG* gInstance = nullptr;
+constexpr platform::Color kHintsRed = platform::Color::hex(0xff4d4d);
+constexpr platform::Color kTryYellow = platform::Color::hex(0xffe14d);
+
+bool videoAvailable(const char* entrance) {
+  const auto* bridge = services::Velmora::instance();
+  return bridge != nullptr && bridge->IsRewardedVideoAvailable(entrance);
+}
 
 void setActive(platform::GameObject* o, bool on) {
   if (o != nullptr) o->setActive(on);
@@ -37,19 +50,51 @@ void UIControllerG::onDestroy() {
   if (gInstance == this) gInstance = nullptr;
 }
 
+void UIControllerG::update(float /*dt*/) {
+  if (energyFill == nullptr || depthMaskProgress == nullptr) return;
+  const float fill = std::clamp(depthMaskProgress->localPosition().x / 1.35f, 0.0f, 1.0f);
+  if (fill != energyFill->fillAmount()) energyFill->setFillAmount(fill);
+}
+
 void UIControllerG::onEnable() {
-  if (moveButton != nullptr) moveButton->onClick.add(this, [this] { moveClicked(); });
+  const auto bind = [this](platform::Button* b, void (UIControllerG::*handler)()) {
+    if (b != nullptr) b->onClick.add(this, [this, handler] { (this->*handler)(); });
+  };
+  bind(moveButton, &UIControllerG::moveClicked);
+  bind(homeButton, &UIControllerG::homeButtonClicked);
+  bind(energyButton, &UIControllerG::energyButtonClicked);
+  bind(checkNumbersButton, &UIControllerG::checkNumbersClicked);
+  bind(hintsButton, &UIControllerG::hintsClicked);
+  bind(autoBoostButton, &UIControllerG::AutoBoostClicked);
+  services::Velmora::onFreeHintsCompleted.add(this, [this] { OnFreeHintsCompleted(); });
+  services::Velmora::onAutoBoostCompleted.add(this, [this] { OnAutoBoostCompleted(); });
 }
 
 void UIControllerG::onDisable() {
-  if (moveButton != nullptr) moveButton->onClick.remove(this);
+  for (platform::Button* b :
+       {moveButton, homeButton, energyButton, checkNumbersButton, hintsButton, autoBoostButton}) {
+    if (b != nullptr) b->onClick.remove(this);
+  }
+  services::Velmora::onFreeHintsCompleted.remove(this);
+  services::Velmora::onAutoBoostCompleted.remove(this);
 }
 
 void UIControllerG::start() {
   if (energyButton != nullptr) energyButton->setInteractable(false);
-  if (auto* data = data::GameDataController::instance()) data->setFullUI();
+  CheckAutoBoostAdsAvailable();
+  CheckHintsAdsAvailable();
+  invoke("ShowTryText", 13.0f, [this] { ShowTryText(); });
+  auto* data = data::GameDataController::instance();
+  if (data != nullptr) data->setFullUI();
   setActive(moveButton != nullptr ? &moveButton->gameObject() : nullptr, false);
   layOut();
+  const int multiplier = data != nullptr ? data->themeMultiplier : 1;
+  if (checkNumbersText != nullptr) {
+    checkNumbersText->setText("Check numbers for  " + std::to_string(2 * multiplier) +
+                              "          ");
+  }
+  if (hintsText != nullptr) defPosText = hintsText->gameObject().worldPosition();
+  invokeRepeating("CheckAds", 10.0f, 10.0f, [this] { CheckAds(); });
 }
 
 void UIControllerG::layOut() {
@@ -133,11 +178,237 @@ void UIControllerG::moveCompleted() {
   canMove = true;
   if (countEnergy == 3) {
     if (auto* audio = sound::AudioManager::instance()) audio->playEnergyFull();
+    if (auto* bubbles =
+            bubbleAnim != nullptr ? bubbleAnim->getComponent<clips::BubblesAnim>() : nullptr) {
+      bubbles->playBubblesEnd();
+    }
     setActive(readyAnim, true);
     if (energyButton != nullptr) energyButton->setInteractable(true);
     moveSteps = 0;
+    if (_autoBoost) energyButtonClicked();
   }
   if (moveSteps != 0) moveProgres();
+}
+
+void UIControllerG::energyButtonClicked() {
+  auto* data = data::GameDataController::instance();
+  if (data == nullptr) return;
+  if (data->getEnergyCount() <= 0 && !_autoBoost) {
+    if (auto* dialogs = dialogs::DialogsController::instance()) dialogs->showBuyEnergyDialog();
+    return;
+  }
+  increaseObjectiveProgress(10, 1);
+  increaseObjectiveProgress(12, 1);
+  increaseObjectiveProgress(18, 1);
+  if (auto* table = BingoTableController::instance()) table->addWild();
+  moveProgressBack();
+  if (!_autoBoost) data->reduceEnergy(1);
+  if (energyButton != nullptr) energyButton->setInteractable(false);
+}
+
+void UIControllerG::moveProgressBack() {
+  setActive(bubbleAnim, true);
+  if (auto* bubbles =
+          bubbleAnim != nullptr ? bubbleAnim->getComponent<clips::BubblesAnim>() : nullptr) {
+    bubbles->playAction();
+  }
+  setActive(readyAnim, false);
+  if (depthMaskProgress == nullptr) {
+    zeroProgress();
+    return;
+  }
+  const platform::Vec3 p = depthMaskProgress->localPosition();
+  engine()
+      .tweens()
+      .moveLocal(*depthMaskProgress, {p.x - 1.35f, p.y, p.z}, 30.0f)
+      .setEase(platform::Ease::EaseInSine)
+      .setDelay(0.1f)
+      .setOnComplete([this] { zeroProgress(); });
+}
+
+void UIControllerG::zeroProgress() {
+  setActive(bubbleAnim, false);
+  countEnergy = 0;
+  if (energyButton != nullptr) energyButton->setInteractable(false);
+}
+
+void UIControllerG::CheckAds() {
+  CheckAutoBoostAdsAvailable();
+  CheckHintsAdsAvailable();
+}
+
+void UIControllerG::CheckHintsAdsAvailable() {
+  if (_hintsActive) return;
+  if (hintsButton != nullptr) hintsButton->setInteractable(true);
+  if (hintsCostSprite == nullptr) return;
+  hintsCostSprite->gameObject().setActive(true);
+  const bool video = videoAvailable(services::Velmora::ENTRANCE_FREE_HINTS);
+  hintsCostSprite->setSpriteName(video ? "gameplay/camera" : "gameplay/energy_1Small");
+  if (hintsText != nullptr) hintsText->setText(video ? "Get Hints" : "Get Hints\nfor 3");
+}
+
+void UIControllerG::hintsClicked() {
+  auto* data = data::GameDataController::instance();
+  if (videoAvailable(services::Velmora::ENTRANCE_FREE_HINTS)) {
+    if (auto* bridge = services::Velmora::instance()) {
+      bridge->ShowRewardedVideo(services::Velmora::ENTRANCE_FREE_HINTS);
+    }
+  } else if (data != nullptr && data->getEnergyCount() > 2) {
+    data->reduceEnergy(3);
+    OnFreeHintsCompleted();
+  } else if (auto* dialogs = dialogs::DialogsController::instance()) {
+    dialogs->showBuyEnergyDialog();
+  }
+  HideTryText();
+}
+
+void UIControllerG::OnFreeHintsCompleted() {
+  auto* table = BingoTableController::instance();
+  if (table != nullptr) table->hintsActive = true;
+  if (hintsButton != nullptr) hintsButton->setInteractable(false);
+  invokeRepeating("ShowHintsTimer", 0.1f, 1.0f, [this] { ShowHintsTimer(); });
+  _hintsActive = true;
+  if (table != nullptr) table->checkForHints();
+  if (hintsCostSprite != nullptr) hintsCostSprite->gameObject().setActive(false);
+  HideTryText();
+}
+
+void UIControllerG::ShowHintsTimer() {
+  if (hintsText != nullptr) {
+    const auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    hintsText->setText(two(hintsSeconds / 60) + ":" + two(hintsSeconds % 60));
+  }
+  --hintsSeconds;
+  if (hintsSeconds <= 10 && hintsText != nullptr) {
+    hintsText->setColor(kHintsRed);
+    hintsText->gameObject().setLocalScale({1.3f, 1.3f, 1.3f});
+    if (!shaking_) playHintsAnim();
+  }
+  if (hintsSeconds > 0) return;
+  cancelInvoke("ShowHintsTimer");
+  if (hintsButton != nullptr) hintsButton->setInteractable(false);
+  if (auto* audio = sound::AudioManager::instance()) audio->playEndHints();
+  stopHintsAnim();
+  if (hintsText != nullptr) {
+    hintsText->gameObject().setLocalScale({1, 1, 1});
+    hintsText->setColor(platform::Color::white());
+    hintsText->setText("Get Hints");
+  }
+  hintsSeconds = 60;
+  if (auto* table = BingoTableController::instance()) table->hintsActive = false;
+  _hintsActive = false;
+  invoke("ShowTryText", 10.0f, [this] { ShowTryText(); });
+  CheckAutoBoostAdsAvailable();
+  CheckHintsAdsAvailable();
+}
+
+void UIControllerG::playHintsAnim() {
+  if (hintsText == nullptr) return;
+  shakeBase_ = hintsText->gameObject().localPosition();
+  shaking_ = true;
+  shakeOnce();
+}
+
+void UIControllerG::shakeOnce() {
+  if (!shaking_ || hintsText == nullptr) return;
+  // Down-left, up-right, and again: the sequence restarts itself while the shake runs.
+  platform::TweenSpec down;
+  down.target = hintsText->gameObject().id();
+  down.kind = platform::TweenKind::MoveLocal;
+  down.to = shakeBase_ - platform::Vec3{0.02f, 0.02f, 0};
+  down.duration = 0.1f;
+  platform::TweenSpec up = down;
+  up.to = shakeBase_ + platform::Vec3{0.02f, 0.02f, 0};
+  seq = engine().tweens().sequence(gameObject().id());
+  seq.append(down).append(up).appendCallback([this] { shakeOnce(); });
+}
+
+void UIControllerG::stopHintsAnim() {
+  shaking_ = false;
+  seq.stop();
+  if (hintsText != nullptr) hintsText->gameObject().setWorldPosition(defPosText);
+}
+
+void UIControllerG::ShowTryText() {
+  if (_hintsActive) return;
+  cancelInvoke("ShowTryText");
+  if (hintsText != nullptr) {
+    hintsText->setColor(kTryYellow);
+    hintsText->gameObject().setLocalScale({1.3f, 1.3f, 1.3f});
+    hintsText->setText("TRY NOW!!");
+  }
+  playHintsAnim();
+  invoke("HideTryText", 3.0f, [this] { HideTryText(); });
+}
+
+void UIControllerG::HideTryText() {
+  stopHintsAnim();
+  if (hintsText != nullptr && !_hintsActive) {
+    hintsText->setColor(platform::Color::white());
+    hintsText->gameObject().setLocalScale({1, 1, 1});
+    hintsText->setText("Get Hints");
+  }
+  if (!_hintsActive) invoke("ShowTryText", 10.0f, [this] { ShowTryText(); });
+}
+
+void UIControllerG::CheckAutoBoostAdsAvailable() {
+  if (_autoBoost) return;
+  if (autoBoostButton != nullptr) autoBoostButton->setInteractable(true);
+  if (autoBoostCostSprite == nullptr) return;
+  const bool video = videoAvailable(services::Velmora::ENTRANCE_AUTO_BOOST);
+  autoBoostCostSprite->setSpriteName(video ? "gameplay/camera" : "gameplay/energy_1Small");
+  if (autoBoostCostSprite->gameObject().childCount() > 0) {
+    autoBoostCostSprite->gameObject().child(0)->setActive(!video);
+  }
+}
+
+void UIControllerG::AutoBoostClicked() {
+  auto* data = data::GameDataController::instance();
+  if (videoAvailable(services::Velmora::ENTRANCE_AUTO_BOOST)) {
+    if (auto* bridge = services::Velmora::instance()) {
+      bridge->ShowRewardedVideo(services::Velmora::ENTRANCE_AUTO_BOOST);
+    }
+  } else if (data == nullptr || data->getEnergyCount() <= 4) {
+    if (auto* dialogs = dialogs::DialogsController::instance()) dialogs->showBuyEnergyDialog();
+  } else {
+    data->reduceEnergy(5);
+    OnAutoBoostCompleted();
+  }
+}
+
+void UIControllerG::OnAutoBoostCompleted() {
+  if (autoBoostButton != nullptr) {
+    if (auto* sprite = autoBoostButton->gameObject().getComponent<platform::Sprite>()) {
+      sprite->setSpriteName("gameplay/boost_on");
+    }
+    autoBoostButton->setInteractable(false);
+  }
+  _autoBoost = true;
+  if (autoBoostCostSprite != nullptr) autoBoostCostSprite->gameObject().setActive(false);
+  if (countEnergy == 3) energyButtonClicked();
+  CheckAutoBoostAdsAvailable();
+  CheckHintsAdsAvailable();
+}
+
+void UIControllerG::checkNumbersClicked() {
+  auto* data = data::GameDataController::instance();
+  if (data == nullptr) return;
+  const int price = 2 * data->themeMultiplier;
+  if (data->getTicketsCount() < price) return;
+  data->reduceTickets(price);
+  if (auto* table = BingoTableController::instance()) table->checkForSelectedNumbers();
+  checkTicketsCountForCheckNumbers();
+}
+
+void UIControllerG::checkTicketsCountForCheckNumbers() {
+  const auto* data = data::GameDataController::instance();
+  if (data == nullptr || data->getTicketsCount() >= 2 * data->themeMultiplier) return;
+  if (checkNumbersText != nullptr) checkNumbersText->setText("You have not enought  ");
+  if (checkNumbersButton != nullptr) checkNumbersButton->setInteractable(false);
+}
+
+void UIControllerG::homeButtonClicked() {
+  if (auto* dialogs = dialogs::DialogsController::instance()) dialogs->showExitDialog(2);
 }
 
 void UIControllerG::moveClicked() {

@@ -3,6 +3,7 @@
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/Tweens.h"
 
 namespace bingo::platform {
 class Button;
@@ -20,7 +21,17 @@ class UIControllerG : public platform::Behaviour {
 
   platform::Button* homeButton = nullptr;
   platform::Button* energyButton = nullptr;
+  platform::Button* checkNumbersButton = nullptr;
+  platform::Button* hintsButton = nullptr;
+  platform::Button* autoBoostButton = nullptr;
   platform::Button* moveButton = nullptr;
+  platform::Sprite* hintsCostSprite = nullptr;
+  // Its child holds the price text, hidden when a video pays.
+  platform::Sprite* autoBoostCostSprite = nullptr;
+  // The texts on the hints and check-numbers buttons.
+  platform::Label* hintsText = nullptr;
+  platform::Label* checkNumbersText = nullptr;
+  platform::Label* readyLabel = nullptr;
   platform::Label* bingoLeftLabel = nullptr;
   platform::Label* playersCountLabel = nullptr;
   platform::Label* cardsCountLabel = nullptr;
@@ -29,19 +40,39 @@ class UIControllerG : public platform::Behaviour {
   platform::GameObject* infoPanel = nullptr;
   platform::GameObject* animationObj = nullptr;
   platform::GameObject* depthMaskProgress = nullptr;
+  // The bar's fill follows the mask's position: 1.35 units of travel fill it.
+  platform::Sprite* energyFill = nullptr;
   platform::GameObject* readyAnim = nullptr;
   platform::GameObject* bubbleAnim = nullptr;
 
   int countEnergy = 0;
   int moveSteps = 0;
   bool canMove = true;
+  bool _hintsActive = false;
+  int hintsSeconds = 60;
+  bool _autoBoost = false;
   bool moveUp = true;
+  platform::Vec3 defPosText;
+  platform::TweenSequence seq;
 
   void setBingosLeftCount(int count);
   void setPlayersCount(int count);
   void setCardsCount(int count);
   void moveProgres();
   void moveClicked();
+  void homeButtonClicked();
+  void energyButtonClicked();
+  void checkNumbersClicked();
+  void hintsClicked();
+  void AutoBoostClicked();
+  void OnFreeHintsCompleted();
+  void OnAutoBoostCompleted();
+  void ShowHintsTimer();
+  void ShowTryText();
+  void HideTryText();
+  void CheckAds();
+  void CheckHintsAdsAvailable();
+  void CheckAutoBoostAdsAvailable();
 
  protected:
   void awake() override;
@@ -49,10 +80,20 @@ class UIControllerG : public platform::Behaviour {
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
+  void update(float dt) override;
 
  private:
   void moveCompleted();
+  void moveProgressBack();
+  void zeroProgress();
+  void checkTicketsCountForCheckNumbers();
+  void playHintsAnim();
+  void shakeOnce();
+  void stopHintsAnim();
   void layOut();
+
+  platform::Vec3 shakeBase_;
+  bool shaking_ = false;
 };
 
 }  // namespace bingo::round

@@ -13,6 +13,7 @@
 #include "platform/Sprite.h"
 #include "rewards/RewardObj.h"
 #include "round/RoundHooks.h"
+#include "services/Velmora.h"
 
 namespace bingo::round {
 namespace {
@@ -152,9 +153,19 @@ void roundOverDialog::okClicked() {
   if (auto* hud = lobby::MainMenuUIController::instance()) hud->showHomeButton();
   auto* data = GameDataController::instance();
   if (data != nullptr) data->zeroRoundData();
-  // NOTE: a level gained opens the level-up dialog here once it exists.
-  if (auto* manager = lobby::SelectCardsSceneManager::instance()) {
-    manager->hideRoundOverShowSelectCards();
+  auto* manager = lobby::SelectCardsSceneManager::instance();
+  if (data != nullptr && data->levelChanged) {
+    // NOTE: the level-up dialog opens here (and the bonus dialog after it, which clears
+    // the flag) once they are built; until then the player goes straight on as the end
+    // of the bonus dialog would send them.
+    data->levelChanged = false;
+    gameObject().setActive(false);
+    if (manager != nullptr) manager->showSelectCards();
+    return;
+  }
+  if (manager != nullptr) manager->hideRoundOverShowSelectCards();
+  if (data != nullptr && data->getTotalGames() >= 2) {
+    if (auto* bridge = services::Velmora::instance()) bridge->ShowRateUsDialog();
   }
 }
 
