@@ -7,12 +7,15 @@
 
 #include "app/GameScript.h"
 #include "dialogs/DialogTemplates.h"
+#include "dialogs/screens/DialogScreens.h"
 #include "lobby/Scenes.h"
 #include "platform/App.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RewardedVideo.h"
+#include "rewards/GotRewarded.h"
 #include "round/GameplayScene.h"
+#include "services/ServiceStandIns.h"
 
 namespace {
 
@@ -36,6 +39,10 @@ int run(int argc, char** argv) {
                                 const platform::CommandLine& line) {
     video = std::make_unique<platform::RewardedVideo>(engine, line.videos);
     dialogs::registerDialogTemplates(engine);
+    dialogs::registerDialogScreens(engine);
+    rewards::registerRewardDialogs(engine);
+    // The services SDK and store stand-ins, the bridge and the store module.
+    services::startServices(engine, *video, line.store);
     lobby::registerScenes(engine);
     round::registerGameplayScene(engine);
     app::addGameScriptCommands(engine, host, *video);

@@ -6,6 +6,7 @@
 #include "data/ProgressDataParser.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/DialogsController.h"
+#include "lobby/MainMenuSceneManager.h"
 #include "lobby/MainMenuUIController.h"
 #include "lobby/SelectCardsDialog.h"
 #include "lobby/SelectCardsSceneManager.h"
@@ -113,6 +114,7 @@ void buildSplash(Engine& engine) {
 // NOTE: the room map replaces this panel: for now the lobby offers the first room only.
 void buildMainMenu(Engine& engine) {
   GameObject* root = kit::object(engine, nullptr, "mainMenu");
+  root->addComponent<MainMenuSceneManager>();
   kit::background(engine, root, "background", "splash/splash_bg");
   buildHudBar(engine, nullptr);
   GameObject* panel = kit::object(engine, root, "roomPanel");

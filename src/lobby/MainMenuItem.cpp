@@ -1,0 +1,134 @@
+#include "lobby/MainMenuItem.h"
+
+#include <algorithm>
+
+#include "data/GameDataController.h"
+#include "dialogs/DialogsController.h"
+#include "lobby/MainMenuController.h"
+#include "lobby/MainMenuData.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/Sprite.h"
+
+namespace bingo::lobby {
+namespace {
+using platform::Color;
+
+constexpr float kBob = 0.2f;
+// A locked room is drawn at half brightness.
+constexpr Color kLockedTint{128, 128, 128, 255};
+}  // namespace
+
+int playerLevel() {
+  const auto* data = data::GameDataController::instance();
+  return std::max(data != nullptr ? data->curLevel : 1, 1);
+}
+
+void MainMenuItem::setData(int type, const std::string& spriteName, int position, int themeId,
+                           int unlockedOn, int multiplier) {
+  _type = type;
+  _spriteName = spriteName;
+  _position = position;
+  _themeId = themeId;
+  _unlockedOnLevel = unlockedOn;
+  _multilplier = multiplier;
+  setSprite();
+}
+
+bool MainMenuItem::isLocked() const {
+  return playerLevel() < _unlockedOnLevel;
+}
+
+void MainMenuItem::setSprite() {
+  const bool locked = isLocked();
+  if (itemSprite != nullptr) {
+    itemSprite->setSpriteName(_spriteName);
+    itemSprite->setColor(locked ? kLockedTint : Color::white());
+  }
+  if (keySprite != nullptr) keySprite->gameObject().setActive(locked);
+  if (nameLabel != nullptr) nameLabel->setText(roomName(_themeId));
+  if (levelLabel != nullptr) levelLabel->setText(std::to_string(_unlockedOnLevel));
+}
+
+void MainMenuItem::onEnable() {
+  if (button != nullptr) button->onClick.add(this, [this] { buttonClicked(); });
+}
+
+void MainMenuItem::onDisable() {
+  if (button != nullptr) button->onClick.remove(this);
+}
+
+void MainMenuItem::start() {
+  platform::GameObject* picture = nullptr;
+  for (std::size_t i = 0; i < gameObject().childCount() && picture == nullptr; ++i) {
+    platform::GameObject* child = gameObject().child(i);
+    if (child->getComponent<platform::Sprite>() != nullptr) picture = child;
+  }
+  if (picture == nullptr) return;
+  bobbing_ = picture->id();
+  restY_ = picture->localPosition().y;
+  downTime_ = engine().random().rangeFloat(3.5f, 7.5f);
+  upTime_ = engine().random().rangeFloat(3.5f, 8.5f);
+  playIdleForward();
+}
+
+// The bobbing runs there and back for ever: down, up past the rest, then the same in
+// reverse, each leg over its own drawn time.
+void MainMenuItem::playIdleForward() {
+  platform::GameObject* picture = engine().objectById(bobbing_);
+  if (picture == nullptr) return;
+  const platform::Vec3 p = picture->localPosition();
+  platform::TweenSpec down;
+  down.target = bobbing_;
+  down.to = {p.x, restY_ - kBob, p.z};
+  down.duration = downTime_;
+  platform::TweenSpec up = down;
+  up.to.y = restY_ + kBob;
+  up.duration = upTime_;
+  seq = engine().tweens().sequence(bobbing_);
+  seq.append(down).append(up).appendCallback([this] { playIdleBackward(); });
+}
+
+void MainMenuItem::playIdleBackward() {
+  platform::GameObject* picture = engine().objectById(bobbing_);
+  if (picture == nullptr) return;
+  const platform::Vec3 p = picture->localPosition();
+  platform::TweenSpec down;
+  down.target = bobbing_;
+  down.to = {p.x, restY_ - kBob, p.z};
+  down.duration = upTime_;
+  platform::TweenSpec rest = down;
+  rest.to.y = restY_;
+  rest.duration = downTime_;
+  seq = engine().tweens().sequence(bobbing_);
+  seq.append(down).append(rest).appendCallback([this] { playIdleForward(); });
+}
+
+void MainMenuItem::killSeq() {
+  seq.stop();
+}
+
+void MainMenuItem::buttonClicked() {
+  MainMenuController* map = MainMenuController::instance();
+  if (map == nullptr || !map->acceptsTaps() || map->releaseIsSwipe()) return;
+  if (!enabled) {
+    // A room peeking in at the side comes to the centre; it opens on the next tap.
+    map->bringToCentre(*this);
+    return;
+  }
+  if (isLocked()) {
+    if (auto* dialogs = dialogs::DialogsController::instance()) {
+      dialogs->showLockedDialog(_unlockedOnLevel);
+    }
+    return;
+  }
+  if (auto* data = data::GameDataController::instance()) {
+    data->selectedThemeId = _themeId;
+    data->themeMultiplier = _multilplier;
+  }
+  map->killSeqForItems();
+  engine().loadScene("SelectCardsScene");
+}
+
+}  // namespace bingo::lobby
