@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/GameScript.h"
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/screens/DialogScreens.h"
@@ -13,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RewardedVideo.h"
+#include "platform/automation/ScriptRunner.h"
 #include "rewards/GotRewarded.h"
 #include "round/GameplayScene.h"
 #include "services/ServiceStandIns.h"
@@ -46,6 +48,9 @@ int run(int argc, char** argv) {
     lobby::registerScenes(engine);
     round::registerGameplayScene(engine);
     app::addGameScriptCommands(engine, host, *video);
+    host.autoplay = [&engine](int rounds, platform::FrameDriver& driver, std::ostream& out) {
+      return app::autoplay(engine, driver, rounds, out);
+    };
   };
   return platform::runGame(*commandLine, setup, argv[0]);
 }

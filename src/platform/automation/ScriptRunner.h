@@ -42,7 +42,7 @@ class ScriptHost {
   }
   void addStateFields(std::function<void(Json&)> fill) { stateFields_.push_back(std::move(fill)); }
   // Plays this many rounds; prints its summary line; returns the exit status.
-  std::function<int(int rounds, std::ostream& out)> autoplay;
+  std::function<int(int rounds, FrameDriver& driver, std::ostream& out)> autoplay;
 
   [[nodiscard]] const Command* command(const std::string& name) const {
     const auto it = commands_.find(name);

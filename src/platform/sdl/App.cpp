@@ -211,19 +211,17 @@ int runGame(const CommandLine& cl, const GameSetup& setup, const char* argv0) {
       return runScript(runner, *cl.script);
     }
     if (!host.autoplay) {
-      std::cout
-          << Json{{"error", "autoplay needs the lobby, which this build does not have yet"}}.dump()
-          << std::endl;
+      std::cout << Json{{"error", "this build has no built-in player"}}.dump() << std::endl;
       return 2;
     }
-    return host.autoplay(cl.autoplay.value_or(1), std::cout);
+    return host.autoplay(cl.autoplay.value_or(1), driver, std::cout);
   }
   WindowDriver driver(engine, sdl, cl.device.has_value());
   if (cl.script) {
     ScriptRunner runner(engine, driver, host);
     return runScript(runner, *cl.script);
   }
-  if (cl.autoplay && host.autoplay) return host.autoplay(*cl.autoplay, std::cout);
+  if (cl.autoplay && host.autoplay) return host.autoplay(*cl.autoplay, driver, std::cout);
   while (!engine.quitRequested()) driver.frame();
   return 0;
 }
