@@ -6,6 +6,8 @@
 //                                  (objects compare key by key, other values exactly)
 //   expect-error                   the command must fail (the game then stops the script,
 //                                  so the commands after it check that they did not run)
+//   expect-text "Audio/SFX/coin"   the answer's JSON text contains this text (for lists
+//                                  such as `sounds`, where order and times may vary)
 //   expect-userdata 8 140 47 20 20 1 1
 //                                  once the run has ended, ud.dat in the data folder holds
 //                                  experience, coins, tickets, energy, keys, games, bingos
@@ -34,6 +36,7 @@ struct Step {
   std::string command;
   int line = 0;
   std::vector<Json> expects;
+  std::vector<std::string> texts;
   bool expectError = false;
 };
 
@@ -97,6 +100,16 @@ int main(int argc, char** argv) {
         return 2;
       }
       steps.back().expectError = true;
+    } else if (t.rfind("expect-text ", 0) == 0) {
+      if (steps.empty()) {
+        std::cerr << scriptPath << ":" << n << ": expect-text before any command\n";
+        return 2;
+      }
+      std::string text = trim(t.substr(12));
+      if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+        text = text.substr(1, text.size() - 2);
+      }
+      steps.back().texts.push_back(text);
     } else if (t.rfind("expect-userdata", 0) == 0) {
       std::istringstream values(t.substr(15));
       for (int v = 0; values >> v;) wantUserData.push_back(v);
@@ -116,7 +129,7 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else {
-      steps.push_back({t, n, {}, false});
+      steps.push_back({t, n, {}, {}, false});
     }
   }
 
@@ -188,6 +201,13 @@ int main(int argc, char** argv) {
       ++failures;
       if (isError) break;
       continue;
+    }
+    for (const std::string& text : s.texts) {
+      if (answers[i].find(text) == std::string::npos) {
+        std::cerr << where << ": the answer does not mention " << text << "\n  got " << answers[i]
+                  << "\n";
+        ++failures;
+      }
     }
     for (const Json& want : s.expects) {
       if (!contains(got, want)) {

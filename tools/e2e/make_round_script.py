@@ -57,6 +57,7 @@ def main():
     g.expect('{"scene": "GameplayScene", "coins": 100, "tickets": 40}')
     daubed = set()
     claimed = False
+    boosts = []
     for _ in range(400):
         g.cmd("wait 1")
         s = g.cmd("state", record=False)
@@ -66,6 +67,23 @@ def main():
         called = set(s["bingo"]["selectedNumbers"])
         if card["isDisabled"]:
             break
+        # Each boost once, as soon as the balls are rolling.
+        if called and "hints" not in boosts:
+            g.cmd("tap hintsButton")
+            boosts.append("hints")
+            g.cmd("wait 0.2")
+            g.cmd("find hintsButton/text")
+            g.expect('{"text": "01:00"}')
+            g.cmd("tap autoBoostButton")
+            boosts.append("auto")
+            g.cmd("state")
+            g.expect('{"energy": 12}')
+        if len(called) >= 8 and "check" not in boosts:
+            g.cmd("tap checkNumbersButton")
+            boosts.append("check")
+            s = g.cmd("state", record=False)
+            card = s["bingo"]["cards"][0]
+            daubed |= {i for i, d in enumerate(card["daubed"]) if d}
         todo = [i for i, n in enumerate(card["numbers"]) if n in called and i not in daubed and n != 777]
         for i in todo:
             g.cmd("tap ticketController(Clone)/tile%d" % i)
@@ -81,6 +99,12 @@ def main():
     g.expect(json.dumps({"totalBingos": 1}))
     g.cmd("find ticketController(Clone)/bingoSprite/statusLabel")
     g.expect('{"text": "WIN", "active": true}')
+    g.cmd("sounds")
+    for clip in ["Audio/Announces/readyAnnounce", "Audio/Announces/goAnnounce", "Audio/SFX/bubble",
+                 "Audio/Bingo/Balls/ball_", "Audio/Bingo/Numbers/", "Audio/Bingo/FX/stumpFX",
+                 "Audio/SFX/energy_full", "Audio/SFX/bonus_ticket", "Audio/Bingo/Phrases/bingo",
+                 "Audio/SFX/12 bingo/1 user"]:
+        g.lines.append("expect-text " + clip)
     g.cmd("waitfor roundOverDialog(Clone) 120")
     g.cmd("wait 0.1")
     s = g.cmd("state")
@@ -91,16 +115,18 @@ def main():
     g.cmd("find roundOverDialog(Clone)/expSlot/expLabel")
     g.expect(json.dumps({"text": str(final["roundExpCount"])}))
     g.cmd("wait 12")
-    coins = 100 + final["roundCoinsCount"]
-    tickets = 40 + final["roundTicketsCount"]
-    exp = final["roundExpCount"]
+    coins = s["coins"] + final["roundCoinsCount"]
+    tickets = s["tickets"] + final["roundTicketsCount"]
+    exp = s["experience"] + final["roundExpCount"]
+    energy = s["energy"] + final["roundEnergyCount"]
     g.cmd("state")
-    g.expect(json.dumps({"coins": coins, "tickets": tickets, "experience": exp, "totalBingos": 1}))
+    g.expect(json.dumps({"coins": coins, "tickets": tickets, "experience": exp, "energy": energy,
+                         "totalBingos": 1}))
     g.cmd("sounds")
     g.cmd("tap okButton")
     g.cmd("find selectCardsDialog")
     g.expect('{"active": true}')
-    g.lines.append("expect-userdata %d %d %d 20 20 1 1" % (exp, coins, tickets))
+    g.lines.append("expect-userdata %d %d %d %d 20 1 1" % (exp, coins, tickets, energy))
     g.lines.append("quit")
     with open(OUT, "w") as f:
         f.write("\n".join(g.lines) + "\n")
