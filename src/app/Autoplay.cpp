@@ -8,6 +8,7 @@
 
 #include "data/GameDataController.h"
 #include "dialogs/DialogsController.h"
+#include "lobby/MainMenuItem.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -44,7 +45,7 @@ class Player {
     if (closeNotices()) return;
     const std::string& scene = engine_.sceneName();
     if (scene == "MainMenu") {
-      tapFirst({"playButton", "menuItem(Clone)"});
+      tapCentredRoom();
     } else if (scene == "SelectCardsScene") {
       selectCards();
     } else if (scene == "GameplayScene") {
@@ -109,6 +110,17 @@ class Player {
     }
     if (tap(top->find("okButton"))) return true;
     return tap(top->find("closeButton"));
+  }
+
+  // The room in the middle of the strip: the one that takes taps.
+  void tapCentredRoom() {
+    for (GameObject* o : platform::queryObjects(engine_, "menuItem(Clone)")) {
+      const auto* item = o->getComponent<lobby::MainMenuItem>();
+      if (item != nullptr && item->enabled && o->activeInHierarchy()) {
+        tap(o);
+        return;
+      }
+    }
   }
 
   void selectCards() {

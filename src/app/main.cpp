@@ -9,6 +9,7 @@
 #include "app/GameScript.h"
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/screens/DialogScreens.h"
+#include "lobby/RoomMapTemplates.h"
 #include "lobby/Scenes.h"
 #include "platform/App.h"
 #include "platform/Engine.h"
@@ -42,6 +43,7 @@ int run(int argc, char** argv) {
     video = std::make_unique<platform::RewardedVideo>(engine, line.videos);
     dialogs::registerDialogTemplates(engine);
     dialogs::registerDialogScreens(engine);
+    lobby::registerRoomMapTemplates(engine);
     rewards::registerRewardDialogs(engine);
     // The services SDK and store stand-ins, the bridge and the store module.
     services::startServices(engine, *video, line.store);

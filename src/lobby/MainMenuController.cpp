@@ -155,13 +155,6 @@ bool MainMenuController::acceptsTaps() const {
   return canMove && noDialogOpen();
 }
 
-void MainMenuController::bringToCentre(const MainMenuItem& item) {
-  const auto it = std::find(menuItemsList.begin(), menuItemsList.end(), &item);
-  if (it == menuItemsList.end() || !acceptsTaps()) return;
-  const int index = static_cast<int>(it - menuItemsList.begin());
-  if (index != centerItemIndex) moveItems(kItemSpacing, index > centerItemIndex);
-}
-
 bool MainMenuController::releaseIsSwipe() const {
   const platform::Input& input = engine().input();
   return input.releasedThisFrame() &&

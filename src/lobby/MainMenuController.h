@@ -52,8 +52,6 @@ class MainMenuController : public platform::Behaviour {
 
   // Map touches count only with no dialog open and no slide running.
   [[nodiscard]] bool acceptsTaps() const;
-  // Slides one room toward a room beside the centre.
-  void bringToCentre(const MainMenuItem& item);
   // The pointer was released this frame farther from its press than a tap may move: a
   // swipe, which must not also open the room it started on.
   [[nodiscard]] bool releaseIsSwipe() const;

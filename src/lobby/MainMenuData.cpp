@@ -18,8 +18,8 @@ bool readInt(const platform::XmlElement& item, std::string_view name, int& out,
   }
   const std::optional<int> value = item.intAttribute(name);
   if (!value) {
-    reason = "\"" + std::string(name) + "\" is not a whole number (\"" + item.attribute(name) +
-             "\")";
+    reason =
+        "\"" + std::string(name) + "\" is not a whole number (\"" + item.attribute(name) + "\")";
     return false;
   }
   out = *value;

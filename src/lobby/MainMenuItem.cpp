@@ -112,11 +112,9 @@ void MainMenuItem::killSeq() {
 void MainMenuItem::buttonClicked() {
   MainMenuController* map = MainMenuController::instance();
   if (map == nullptr || !map->acceptsTaps() || map->releaseIsSwipe()) return;
-  if (!enabled) {
-    // A room peeking in at the side comes to the centre; it opens on the next tap.
-    map->bringToCentre(*this);
-    return;
-  }
+  // Only the centred room answers: one at the side is brought in with the arrows or a
+  // swipe.
+  if (!enabled) return;
   if (isLocked()) {
     if (auto* dialogs = dialogs::DialogsController::instance()) {
       dialogs->showLockedDialog(_unlockedOnLevel);

@@ -29,20 +29,23 @@ constexpr Color kOutline = Color::hex(0x1a1240);
 constexpr Color kCream = Color::hex(0xfff6e0);
 constexpr Color kTextBrown = Color::hex(0x4b2828);
 
-// The room picture's size in world units at scale 1.
+// The room picture's size in world units at scale 1, and its scale inside the room
+// button: big in the centre, with the neighbours still in reach at the sides.
 constexpr float kRoomWidth = 5.6f;
 constexpr float kRoomHeight = 3.6f;
+constexpr float kPictureScale = 1.35f;
 constexpr float kArrowSize = 1.2f;
 // The strip's height on screen, between the HUD bar and the buttons along the bottom.
 constexpr float kMapY = 0.15f;
 // How much of each neighbour peeks in at the screen's edge, in world units.
-constexpr float kNeighbourPeek = 1.0f;
+constexpr float kNeighbourPeek = 1.2f;
 
 void buildMenuItem(Engine& engine, GameObject& root) {
   auto* item = root.addComponent<MainMenuItem>();
-  item->button = root.addComponent<platform::Button>(kRoomWidth, kRoomHeight);
+  item->button =
+      root.addComponent<platform::Button>(kRoomWidth * kPictureScale, kRoomHeight * kPictureScale);
   // Everything on the picture bobs with it.
-  item->itemSprite = kit::sprite(engine, &root, "itemSprite", "", {0, 0, 0});
+  item->itemSprite = kit::sprite(engine, &root, "itemSprite", "", {0, 0, 0}, kPictureScale);
   GameObject* picture = &item->itemSprite->gameObject();
 
   auto* ribbon = kit::sprite(engine, picture, "ribbon", "dialogs/ribbon", {0, -1.62f, -0.02f});
@@ -77,14 +80,13 @@ void buildLockedDialog(Engine& engine, GameObject& root) {
 // neighbours peek in at the screen's edges (wide screens show more of them).
 float stripScale(const platform::Camera& cam) {
   const float halfWidth = cam.visibleWidth() / 2;
-  const float neighbourEdge =
-      MainMenuController::kCentreX + MainMenuController::kItemSpacing -
-      kRoomWidth * MainMenuController::kItemScale / 2;
-  return std::clamp((halfWidth - kNeighbourPeek) / neighbourEdge, 0.8f, 1.25f);
+  const float neighbourEdge = MainMenuController::kCentreX + MainMenuController::kItemSpacing -
+                              kRoomWidth * kPictureScale * MainMenuController::kItemScale / 2;
+  return std::clamp((halfWidth - kNeighbourPeek) / neighbourEdge, 0.8f, 1.15f);
 }
 
-platform::Button* buildArrow(Engine& engine, GameObject* map, const char* name,
-                             const char* sprite, float x) {
+platform::Button* buildArrow(Engine& engine, GameObject* map, const char* name, const char* sprite,
+                             float x) {
   auto* picture = kit::sprite(engine, map, name, sprite, {x, 0, -1.5f});
   return picture->gameObject().addComponent<platform::Button>(kArrowSize, kArrowSize);
 }
@@ -114,7 +116,8 @@ MainMenuController* buildRoomMap(Engine& engine, GameObject* parent) {
 
     // Behind the rooms, so a swipe can start between them too.
     auto* band = kit::object(engine, map, "swipeArea", {0, -0.2f, -0.5f});
-    band->addComponent<platform::HitArea>(cam.visibleWidth() / scale, kRoomHeight + 0.8f);
+    band->addComponent<platform::HitArea>(cam.visibleWidth() / scale,
+                                          kRoomHeight * kPictureScale + 0.8f);
 
     // The arrows sit halfway between the centred room and its neighbours.
     const float gap = MainMenuController::kItemSpacing / 2;

@@ -6,8 +6,10 @@
 #include "data/ProgressDataParser.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/DialogsController.h"
+#include "lobby/MainMenuParser.h"
 #include "lobby/MainMenuSceneManager.h"
 #include "lobby/MainMenuUIController.h"
+#include "lobby/RoomMapTemplates.h"
 #include "lobby/SelectCardsDialog.h"
 #include "lobby/SelectCardsSceneManager.h"
 #include "lobby/SplashSceneManager.h"
@@ -49,6 +51,7 @@ void createSingletons(Engine& engine) {
   engine.createObject("DialogsController")->addComponent<dialogs::DialogsController>();
   // The content readers belong to the first scene: they fill the profile once per run.
   engine.createObject("ProgressDataParser")->addComponent<data::ProgressDataParser>();
+  engine.createObject("MainMenuParser")->addComponent<MainMenuParser>();
 }
 
 void buildSplash(Engine& engine) {
@@ -111,27 +114,13 @@ void buildSplash(Engine& engine) {
   manager->loadingBarFill = fill;
 }
 
-// NOTE: the room map replaces this panel: for now the lobby offers the first room only.
+// The lobby: the room strip under the HUD bar.
 void buildMainMenu(Engine& engine) {
   GameObject* root = kit::object(engine, nullptr, "mainMenu");
   root->addComponent<MainMenuSceneManager>();
   kit::background(engine, root, "background", "splash/splash_bg");
   buildHudBar(engine, nullptr);
-  GameObject* panel = kit::object(engine, root, "roomPanel");
-  dialogs::buildDialogFrame(engine, panel, "The Farm", 6.4f, 4.6f)
-      .closeButton->gameObject()
-      .setActive(false);
-  panel->setLocalPosition({0, -0.4f, -2});
-  kit::sprite(engine, panel, "preview", "ThemesSprites/theme_1", {0, 0.45f, -0.01f}, 0.2f);
-  auto* play = dialogs::buildButton(engine, panel, "playButton", "Play", {0, -1.45f, -0.02f},
-                                    dialogs::ButtonStyle::Green);
-  play->onClick.add(panel, [&engine] {
-    if (auto* d = data::GameDataController::instance()) {
-      d->selectedThemeId = 1;
-      d->themeMultiplier = 1;
-    }
-    engine.loadScene("SelectCardsScene");
-  });
+  buildRoomMap(engine, root);
 }
 
 }  // namespace

@@ -66,8 +66,9 @@ TEST(MenuFile, AFaultyRowIsLeftOutAndNamed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.secondRow);
     const std::string text =
-        std::string("<m><item type=\"1\" spriteName=\"a\" position=\"1\" themeId=\"1\" "
-                    "unlockedOn=\"1\" multiplier=\"1\"/><item ") +
+        std::string(
+            "<m><item type=\"1\" spriteName=\"a\" position=\"1\" themeId=\"1\" "
+            "unlockedOn=\"1\" multiplier=\"1\"/><item ") +
         c.secondRow +
         "/><item type=\"1\" spriteName=\"c\" position=\"3\" themeId=\"3\" unlockedOn=\"3\" "
         "multiplier=\"2\"/></m>";

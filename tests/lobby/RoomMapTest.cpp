@@ -52,7 +52,8 @@ std::string menuFile(const std::vector<int>& unlockLevels) {
 void makeAssets(const fs::path& dir, const std::string& menu) {
   const fs::path real = BINGO_TEST_ASSETS;
   for (const auto& entry : fs::directory_iterator(real)) {
-    if (entry.path().filename() != "xml") fs::create_symlink(entry.path(), dir / entry.path().filename());
+    if (entry.path().filename() != "xml")
+      fs::create_symlink(entry.path(), dir / entry.path().filename());
   }
   fs::create_directories(dir / "xml" / "mainMenu");
   fs::create_symlink(real / "xml" / "progressData.xml", dir / "xml" / "progressData.xml");
@@ -142,7 +143,8 @@ class Lobby {
   [[nodiscard]] Vec3 bandPoint() {
     return map().leftButton->gameObject().worldPosition() + Vec3{0, 1.2f, 0};
   }
-  void swipeOnCentre(float dx) { swipe(room(static_cast<std::size_t>(centre())).gameObject().worldPosition(), dx);
+  void swipeOnCentre(float dx) {
+    swipe(room(static_cast<std::size_t>(centre())).gameObject().worldPosition(), dx);
   }
 
   [[nodiscard]] int centre() { return map().centerItemIndex; }
@@ -210,10 +212,11 @@ TEST(RoomMap, CentresTheLastRoomOfTheLeadingPlayableRun) {
     for (std::size_t i = 0; i < c.unlockLevels.size(); ++i) {
       MainMenuItem& room = lobby.room(i);
       SCOPED_TRACE("room " + std::to_string(i));
-      EXPECT_NEAR(room.gameObject().localPosition().x,
-                  MainMenuController::kCentreX +
-                      MainMenuController::kItemSpacing * static_cast<float>(static_cast<int>(i) - c.centred),
-                  1e-3f);
+      EXPECT_NEAR(
+          room.gameObject().localPosition().x,
+          MainMenuController::kCentreX + MainMenuController::kItemSpacing *
+                                             static_cast<float>(static_cast<int>(i) - c.centred),
+          1e-3f);
       EXPECT_EQ(room.enabled, static_cast<int>(i) == c.centred);
       EXPECT_EQ(room.itemSprite->spriteName(), "rooms/room_" + std::to_string(i + 1));
       EXPECT_EQ(room.keySprite->gameObject().activeInHierarchy(), c.locked[i]);
@@ -238,7 +241,7 @@ TEST(RoomMap, ASwipeMustTravelMoreThanSeventyPixels) {
     float pixels;
     bool onRoom;
     bool moves;
-  } cases[] = {{69, false, false}, {70, false, false}, {71, false, true},
+  } cases[] = {{69, false, false},  {70, false, false}, {71, false, true},
                {-69, false, false}, {-71, false, true}, {71, true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.pixels) + (c.onRoom ? " from the centred room" : ""));
@@ -327,7 +330,7 @@ TEST(RoomMap, ArrowsSlideOneRoomAndHideAtTheEnds) {
   EXPECT_EQ(lobby.swipeSounds(), 3);
 }
 
-TEST(RoomMap, ATapOnASideRoomCentresItWithoutOpeningIt) {
+TEST(RoomMap, ATapOnASideRoomDoesNothing) {
   Lobby lobby({1, 1, 1}, 1);
   ASSERT_EQ(lobby.centre(), 2);
   MainMenuItem& left = lobby.room(1);
@@ -336,8 +339,8 @@ TEST(RoomMap, ATapOnASideRoomCentresItWithoutOpeningIt) {
                     Vec3{left.button->width() * left.gameObject().worldScale().x / 2 - 0.4f, 0, 0};
   lobby.tapAt(edge, left.gameObject());
   lobby.advance(0.5);
-  EXPECT_EQ(lobby.centre(), 1);
-  EXPECT_EQ(lobby.roomAtCentre(), 1);
+  EXPECT_EQ(lobby.centre(), 2);
+  EXPECT_EQ(lobby.roomAtCentre(), 2);
   EXPECT_EQ(lobby.engine().sceneName(), "MainMenu");
   EXPECT_EQ(lobby.data().selectedThemeId, 1);
   EXPECT_EQ(lobby.data().themeMultiplier, 1);
