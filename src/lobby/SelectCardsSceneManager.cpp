@@ -49,22 +49,16 @@ void SelectCardsSceneManager::start() {
   if (auto* audio = sound::AudioManager::instance(); audio != nullptr && data != nullptr) {
     audio->playThemeMusic(data->selectedThemeId);
   }
-  show(selectCardsObj, false);
-  show(slotsObj, false);
-  show(roundOverObj, false);
-  show(cratesDialogObj, false);
-  if (data != nullptr && data->roundCompleted) {
-    // NOTE: the crates dialog opens here when the round won crates, once it is built;
-    // until then the round's crates are not opened and the results come at once.
-    if (data->roundCratesCount > 0 && cratesDialogObj != nullptr) {
-      show(cratesDialogObj, true);
-    } else {
-      showResults();
-    }
-    return;
-  }
-  show(selectCardsObj, true);
-  show(slotsObj, true);
+  // Each part is switched once, to what this arrival shows: switching a shown panel off
+  // and on again would drop a touch that has already begun on it.
+  const bool afterRound = data != nullptr && data->roundCompleted;
+  // NOTE: the crates dialog opens first when the round won crates, once it is built;
+  // until then the round's crates are not opened and the results come at once.
+  const bool crates = afterRound && data->roundCratesCount > 0 && cratesDialogObj != nullptr;
+  show(selectCardsObj, !afterRound);
+  show(slotsObj, !afterRound);
+  show(cratesDialogObj, crates);
+  show(roundOverObj, afterRound && !crates);
 }
 
 void SelectCardsSceneManager::showResults() {
