@@ -19,6 +19,23 @@ for mode in full crop compact; do
   "$game" --headless --seed 3 --data-dir "$data" --device "${devices[$mode]}" --script - >/dev/null 2>&1 <<SCRIPT
 wait 1.6
 screenshot $out/splash-$mode.png
+waitfor menuItem(Clone) 10
+wait 1.5
+screenshot $out/lobby-$mode.png
+tap rightButton
+wait 1
+tap menuItem(Clone)[1]
+wait 1.2
+screenshot $out/locked-$mode.png
+tap lockedDialog(Clone)/okButton
+wait 1
+tap leftButton
+wait 1
+tap menuItem(Clone)[0]
+wait 0.5
+tap twoTicketButton
+wait 1
+screenshot $out/selectcards-$mode.png
 SCRIPT
   # A round with three cards in the farm: cards, prizes, balls, winners, then the offer
   # of extra balls and the results.

@@ -75,16 +75,50 @@ void MainMenuUIController::updateLabels() {
   setText(keysLabel, data->getKeysCount());
 }
 
-void MainMenuUIController::updateProgressBar(bool /*anim*/) {
-  // NOTE: the level table is not read yet, so the bar shows the experience total alone.
+void MainMenuUIController::updateProgressBar(bool anim) {
   const auto* data = data::GameDataController::instance();
   if (data == nullptr) return;
-  if (expLabel != nullptr) expLabel->setText(std::to_string(data->getUserExperience()) + " exp");
-  if (levelLabel != nullptr) levelLabel->setText("1");
+  const int level = data->curLevel > 0 ? data->curLevel : 1;
+  const data::ProgressData row = data->getLevelExpData(level);
+  const int exp = data->getUserExperience();
+  const int span = row.maxExp - row.minExp + 1;
+  const float fill =
+      span > 0 ? static_cast<float>(exp - row.minExp) / static_cast<float>(span) : 1.0f;
+  if (levelLabel != nullptr) levelLabel->setText(std::to_string(level));
+  if (expLabel != nullptr) {
+    expLabel->setText(std::to_string(exp) + " / " + std::to_string(row.maxExp + 1));
+  }
+  if (expBarFill == nullptr) return;
+  const float to = std::clamp(fill, 0.0f, 1.0f);
+  if (!anim) {
+    expBarFill->setFillAmount(to);
+    return;
+  }
+  platform::Sprite* bar = expBarFill;
+  const float from = bar->fillAmount() <= to ? bar->fillAmount() : 0.0f;
+  engine().tweens().value(gameObject(), from, to, 0.6f, [bar](float v) { bar->setFillAmount(v); });
 }
 
-void MainMenuUIController::showPrevLevelStats(int /*prevExp*/) {
-  updateProgressBar(true);
+void MainMenuUIController::showPrevLevelStats(int prevExp) {
+  const auto* data = data::GameDataController::instance();
+  if (data == nullptr || expBarFill == nullptr || data->curLevel < 2) {
+    updateProgressBar(true);
+    return;
+  }
+  // The bar runs to full on the level just left, then starts over on the new one.
+  const data::ProgressData prev = data->getLevelExpData(data->curLevel - 1);
+  if (expLabel != nullptr) {
+    expLabel->setText(std::to_string(prevExp) + " / " + std::to_string(prev.maxExp + 1));
+  }
+  if (levelLabel != nullptr) levelLabel->setText(std::to_string(data->curLevel - 1));
+  platform::Sprite* bar = expBarFill;
+  engine()
+      .tweens()
+      .value(gameObject(), bar->fillAmount(), 1.0f, 0.6f, [bar](float v) { bar->setFillAmount(v); })
+      .setOnComplete([this, bar] {
+        bar->setFillAmount(0);
+        updateProgressBar(true);
+      });
 }
 
 void MainMenuUIController::hideHomeButton() {

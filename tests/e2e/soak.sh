@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Plays N rounds with the built-in player in a fresh data folder and checks its summary.
+set -euo pipefail
+game=$1
+rounds=$2
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+summary=$("$game" --headless --seed 21 --device 2340x1080@420 --data-dir "$data" \
+  --autoplay "$rounds" 2>"$data/stderr.txt") || {
+  echo "$summary"
+  tail -20 "$data/stderr.txt" >&2
+  exit 1
+}
+echo "$summary"
+grep -q "\"rounds\":$rounds," <<<"$summary"
+grep -q '"errors":\[\]' <<<"$summary"
