@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 
 #include "data/GameDataController.h"
+#include "dialogs/DialogsController.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/SceneKit.h"
 #include "platform/Sprite.h"
+#include "services/Velmora.h"
 
 namespace bingo::lobby {
 namespace {
@@ -26,6 +29,7 @@ void setText(platform::Label* label, int value) {
 struct Counter {
   platform::GameObject* icon;
   platform::Label* label;
+  platform::Button* plus;
 };
 
 Counter buildCounter(platform::Engine& engine, platform::GameObject* parent,
@@ -36,8 +40,13 @@ Counter buildCounter(platform::Engine& engine, platform::GameObject* parent,
       kit::sprite(engine, root, name + "Icon", "icons/" + icon, {-0.95f, 0, -0.01f}, 0.85f);
   auto* label = kit::label(engine, root, name + "Label", "0", {0.3f, 0.02f, -0.01f}, 0.4f, tint);
   label->setOutline(kOutline, 0.05f);
-  label->setMaxWidth(1.6f);
-  return {&picture->gameObject(), label};
+  label->setMaxWidth(1.3f);
+  // The shop for this currency.
+  std::string field = name;
+  field[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(field[0])));
+  auto* plus = kit::sprite(engine, root, "add" + field + "Button", "hud/plus", {1.3f, 0, -0.01f});
+  auto* button = plus->gameObject().addComponent<platform::Button>(0.6f, 0.6f);
+  return {&picture->gameObject(), label, button};
 }
 }  // namespace
 
@@ -53,17 +62,54 @@ void MainMenuUIController::onDestroy() {
   if (gInstance == this) gInstance = nullptr;
 }
 
+platform::Event MainMenuUIController::onDailyBonusPressed;
+platform::Event MainMenuUIController::onTournamentPressed;
+platform::Event MainMenuUIController::onWheelPressed;
+
 void MainMenuUIController::onEnable() {
   data::GameDataController::onWalletChanged.add(this, [this] { updateLabels(); });
+  const auto bind = [this](platform::Button* b, auto open) {
+    if (b == nullptr) return;
+    b->onClick.add(this, [open] {
+      if (auto* dialogs = dialogs::DialogsController::instance()) open(*dialogs);
+    });
+  };
+  bind(addCoinsButton, [](dialogs::DialogsController& d) { d.showBuyCoinsDialog(); });
+  bind(addTicketsButton, [](dialogs::DialogsController& d) { d.showBuyTicketsDialog(); });
+  bind(addEnergyButton, [](dialogs::DialogsController& d) { d.showBuyEnergyDialog(); });
+  bind(addKeysButton, [](dialogs::DialogsController& d) { d.showBuyKeysDialog(); });
+  bind(settingsButton, [](dialogs::DialogsController& d) { d.showSettingsDialog(); });
 }
 
 void MainMenuUIController::onDisable() {
   data::GameDataController::onWalletChanged.remove(this);
+  for (platform::Button* b :
+       {playerButton, addCoinsButton, addTicketsButton, addEnergyButton, addKeysButton,
+        settingsButton, specialBonusButton, tournamentButton, collectionButton, objectivesButton,
+        wheelOfFortuneButton, lotoButton, freeGreditsButton}) {
+    if (b != nullptr) b->onClick.remove(this);
+  }
 }
 
 void MainMenuUIController::start() {
+  cancelInvoke("CheckAdsTimer");
+  invokeRepeating("CheckAdsTimer", 0.1f, 3.0f, [this] { CheckAdsTimer(); });
   updateLabels();
   updateProgressBar(false);
+}
+
+void MainMenuUIController::update(float /*dt*/) {
+  if (depthMask == nullptr || expBarFill == nullptr) return;
+  const float fill = std::clamp((depthMask->localPosition().x + 0.67f) / 1.3f, 0.0f, 1.0f);
+  if (fill != expBarFill->fillAmount()) expBarFill->setFillAmount(fill);
+}
+
+void MainMenuUIController::CheckAdsTimer() {
+  if (freeGreditsButton == nullptr) return;
+  const auto* bridge = services::Velmora::instance();
+  const bool ready = bridge != nullptr &&
+                     bridge->IsRewardedVideoAvailable(services::Velmora::ENTRANCE_FREE_CREDITS);
+  freeGreditsButton->gameObject().setActive(ready);
 }
 
 void MainMenuUIController::updateLabels() {
@@ -79,46 +125,47 @@ void MainMenuUIController::updateProgressBar(bool anim) {
   const auto* data = data::GameDataController::instance();
   if (data == nullptr) return;
   const int level = data->curLevel > 0 ? data->curLevel : 1;
-  const data::ProgressData row = data->getLevelExpData(level);
-  const int exp = data->getUserExperience();
-  const int span = row.maxExp - row.minExp + 1;
-  const float fill =
-      span > 0 ? static_cast<float>(exp - row.minExp) / static_cast<float>(span) : 1.0f;
   if (levelLabel != nullptr) levelLabel->setText(std::to_string(level));
-  if (expLabel != nullptr) {
-    expLabel->setText(std::to_string(exp) + " / " + std::to_string(row.maxExp + 1));
+  // A level without a row leaves the bar as it is.
+  if (level > static_cast<int>(data->progressDataList.size())) return;
+  const data::ProgressData row = data->getLevelExpData(level);
+  const int span = row.maxExp - row.minExp + 1;
+  const int have = data->getUserExperience() - row.minExp;
+  if (expLabel != nullptr) expLabel->setText(std::to_string(have) + "/" + std::to_string(span));
+  if (depthMask == nullptr || span <= 0) return;
+  const float d = static_cast<float>(have) * 100.0f / static_cast<float>(span) * 0.013f;
+  const platform::Vec3 p = depthMask->localPosition();
+  if (anim) {
+    engine().tweens().moveLocal(*depthMask, {d - 0.67f, p.y, p.z}, 0.6f);
+  } else {
+    depthMask->setLocalPosition({-0.67f + d, p.y, p.z});
   }
-  if (expBarFill == nullptr) return;
-  const float to = std::clamp(fill, 0.0f, 1.0f);
-  if (!anim) {
-    expBarFill->setFillAmount(to);
-    return;
-  }
-  platform::Sprite* bar = expBarFill;
-  const float from = bar->fillAmount() <= to ? bar->fillAmount() : 0.0f;
-  engine().tweens().value(gameObject(), from, to, 0.6f, [bar](float v) { bar->setFillAmount(v); });
 }
 
 void MainMenuUIController::showPrevLevelStats(int prevExp) {
   const auto* data = data::GameDataController::instance();
-  if (data == nullptr || expBarFill == nullptr || data->curLevel < 2) {
+  if (data == nullptr || depthMask == nullptr || data->curLevel < 2) {
     updateProgressBar(true);
     return;
   }
-  // The bar runs to full on the level just left, then starts over on the new one.
+  // The previous level's share as it stood before the round, then the bar runs full.
   const data::ProgressData prev = data->getLevelExpData(data->curLevel - 1);
   if (expLabel != nullptr) {
-    expLabel->setText(std::to_string(prevExp) + " / " + std::to_string(prev.maxExp + 1));
+    expLabel->setText(std::to_string(prevExp - prev.minExp) + "/" +
+                      std::to_string(prev.maxExp - prev.minExp + 1));
   }
-  if (levelLabel != nullptr) levelLabel->setText(std::to_string(data->curLevel - 1));
-  platform::Sprite* bar = expBarFill;
-  engine()
-      .tweens()
-      .value(gameObject(), bar->fillAmount(), 1.0f, 0.6f, [bar](float v) { bar->setFillAmount(v); })
-      .setOnComplete([this, bar] {
-        bar->setFillAmount(0);
-        updateProgressBar(true);
-      });
+  const platform::Vec3 p = depthMask->localPosition();
+  engine().tweens().moveLocal(*depthMask, {0.63f, p.y, p.z}, 0.6f).setOnComplete([this] {
+    restartProgress();
+  });
+}
+
+void MainMenuUIController::restartProgress() {
+  if (depthMask != nullptr) {
+    const platform::Vec3 p = depthMask->localPosition();
+    depthMask->setLocalPosition({-0.67f, p.y, p.z});
+  }
+  updateProgressBar(true);
 }
 
 void MainMenuUIController::hideHomeButton() {
@@ -130,8 +177,39 @@ void MainMenuUIController::showHomeButton() {
 }
 
 void MainMenuUIController::disableButtonsOnPlayClicked() {
-  // The bar's own buttons (shop, features) join here as they come; the home button goes.
-  hideHomeButton();
+  constexpr Color kGrey{128, 128, 128, 255};
+  for (platform::Button* b : {addCoinsButton, addTicketsButton, addEnergyButton, addKeysButton,
+                              settingsButton, collectionButton}) {
+    if (b == nullptr) continue;
+    b->setInteractable(false);
+    if (auto* sprite = b->gameObject().getComponentInChildren<platform::Sprite>()) {
+      sprite->setColor(kGrey);
+    }
+  }
+  if (playerButton != nullptr) playerButton->setInteractable(false);
+}
+
+void MainMenuUIController::changeSpecialBonusLayer() {
+  if (specialBonusButton == nullptr) return;
+  platform::GameObject& o = specialBonusButton->gameObject();
+  o.setLocalPosition({o.localPosition().x, o.localPosition().y, -3});
+}
+
+void MainMenuUIController::changeTournamentLayer() {
+  if (tournamentButton == nullptr) return;
+  platform::GameObject& o = tournamentButton->gameObject();
+  o.setLocalPosition({o.localPosition().x, o.localPosition().y, -3});
+}
+
+void MainMenuUIController::changeWheelLayer() {
+  if (wheelOfFortuneButton != nullptr) {
+    platform::GameObject& o = wheelOfFortuneButton->gameObject();
+    o.setLocalPosition({o.localPosition().x, o.localPosition().y, -3});
+  }
+  if (specialBonusButton != nullptr) {
+    platform::GameObject& o = specialBonusButton->gameObject();
+    o.setLocalPosition({o.localPosition().x, o.localPosition().y, 0});
+  }
 }
 
 MainMenuUIController* buildHudBar(platform::Engine& engine, platform::GameObject* parent,
@@ -159,13 +237,17 @@ MainMenuUIController* buildHudBar(platform::Engine& engine, platform::GameObject
   hud->expBarFill =
       kit::sprite(engine, bar, "expBarFill", "hud/expBarFill", {left + 2.75f, 0, -0.02f});
   hud->expBarFill->setFillAmount(0);
+  hud->depthMask = kit::object(engine, bar, "depthMask", {-0.67f, 0, 0});
   hud->expLabel = kit::label(engine, bar, "expLabel", "", {left + 2.75f, 0.01f, -0.03f}, 0.26f,
                              Color::white(), platform::FontFace::Text);
   hud->expLabel->setOutline(kOutline, 0.04f);
 
-  // The four counters sit to the right, evenly spaced.
+  // Settings at the right end, the four counters before it, evenly spaced.
+  auto* settings = kit::sprite(engine, bar, "settingsButton", "hud/settings",
+                               {cam.right() - 0.6f, -0.02f, -0.01f}, 0.8f);
+  hud->settingsButton = settings->gameObject().addComponent<platform::Button>(0.9f, 0.9f);
   const float step = 2.95f;
-  const float first = cam.right() - 0.3f - 1.3f - 3 * step;
+  const float first = cam.right() - 1.3f - 1.3f - 3 * step;
   const std::array<std::pair<const char*, const char*>, 4> kinds{
       {{"coins", "coin"}, {"tickets", "ticket"}, {"energy", "energy"}, {"keys", "key"}}};
   const std::array<Color, 4> tints{Color::hex(0xffc83d), Color::hex(0xff8fc0), Color::hex(0x7fe2ff),
@@ -175,6 +257,10 @@ MainMenuUIController* buildHudBar(platform::Engine& engine, platform::GameObject
     c[i] = buildCounter(engine, bar, kinds[i].first, kinds[i].second,
                         first + step * static_cast<float>(i), tints[i]);
   }
+  hud->addCoinsButton = c[0].plus;
+  hud->addTicketsButton = c[1].plus;
+  hud->addEnergyButton = c[2].plus;
+  hud->addKeysButton = c[3].plus;
   hud->coinSprite = c[0].icon;
   hud->coinsLabel = c[0].label;
   hud->ticketSprite = c[1].icon;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/Behaviour.h"
+#include "platform/Event.h"
 #include "platform/GameObject.h"
 
 namespace bingo::platform {
+class Button;
 class Engine;
 class Label;
 class Sprite;
@@ -11,23 +13,40 @@ class Sprite;
 
 namespace bingo::lobby {
 
-// The HUD bar over the lobby and the card selection: the wallet counters with their
-// icons, and the player's level with the experience bar.
+// The HUD bar over the lobby and the card selection: the wallet counters with their shop
+// buttons, the player's level with the experience bar, and the feature buttons.
 class MainMenuUIController : public platform::Behaviour {
  public:
   [[nodiscard]] static MainMenuUIController* instance();
 
+  static platform::Event onDailyBonusPressed;
+  static platform::Event onTournamentPressed;
+  static platform::Event onWheelPressed;
+
   platform::GameObject* homeButton = nullptr;
-  // Play was pressed in card selection: the bar's buttons are off until the round.
-  bool _playClicked = false;
-  // The slot machine's reels are turning; the round waits for them.
-  bool _slotsSpinning = false;
+  // The player's badge; it opens the statistics once they exist (null until then).
+  platform::Button* playerButton = nullptr;
   platform::Label* coinsLabel = nullptr;
   platform::Label* ticketsLabel = nullptr;
   platform::Label* energyLabel = nullptr;
   platform::Label* keysLabel = nullptr;
+  platform::Button* addCoinsButton = nullptr;
+  platform::Button* addTicketsButton = nullptr;
+  platform::Button* addEnergyButton = nullptr;
+  platform::Button* addKeysButton = nullptr;
+  platform::Button* settingsButton = nullptr;
+  // Feature buttons whose screens are not built yet stay null and are skipped.
+  platform::Button* specialBonusButton = nullptr;
+  platform::Button* tournamentButton = nullptr;
+  platform::Button* collectionButton = nullptr;
+  platform::Button* objectivesButton = nullptr;
+  platform::Button* wheelOfFortuneButton = nullptr;
+  platform::Button* lotoButton = nullptr;
+  platform::Button* freeGreditsButton = nullptr;
   platform::Label* levelLabel = nullptr;
   platform::Label* expLabel = nullptr;
+  // Its local x uncovers the experience bar: -0.67 empty, 0.63 full.
+  platform::GameObject* depthMask = nullptr;
   platform::Sprite* expBarFill = nullptr;
   // Where reward tokens fly to.
   platform::GameObject* coinSprite = nullptr;
@@ -35,6 +54,10 @@ class MainMenuUIController : public platform::Behaviour {
   platform::GameObject* expSprite = nullptr;
   platform::GameObject* keySprite = nullptr;
   platform::GameObject* energySprite = nullptr;
+  // Play was pressed in card selection: the bar's buttons are off until the round.
+  bool _playClicked = false;
+  // The slot machine's reels are turning; the round waits for them.
+  bool _slotsSpinning = false;
 
   void updateLabels();
   void updateProgressBar(bool anim);
@@ -42,6 +65,10 @@ class MainMenuUIController : public platform::Behaviour {
   void hideHomeButton();
   void showHomeButton();
   void disableButtonsOnPlayClicked();
+  void CheckAdsTimer();
+  void changeSpecialBonusLayer();
+  void changeWheelLayer();
+  void changeTournamentLayer();
 
  protected:
   void awake() override;
@@ -49,6 +76,10 @@ class MainMenuUIController : public platform::Behaviour {
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
+  void update(float dt) override;
+
+ private:
+  void restartProgress();
 };
 
 // Builds the bar across the top of the screen; in card selection it has a home button
