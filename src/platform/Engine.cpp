@@ -271,6 +271,33 @@ void Engine::applyPendingSceneLoad() {
   if (!pendingScene_) return;
   const std::string name = *pendingScene_;
   pendingScene_.reset();
+  // The whole scene ends at once: every behaviour hears onDisable, then onDestroy, before
+  // any object is freed, so one object's hooks may still reach another of the same scene.
+  std::vector<GameObject*> all;
+  std::function<void(GameObject&)> collect = [&](GameObject& o) {
+    for (auto& c : o.children_) {
+      all.push_back(c.get());
+      collect(*c);
+    }
+  };
+  collect(*sceneRoot_);
+  for (GameObject* o : all) {
+    for (std::size_t i = 0; i < o->behaviours_.size(); ++i) {
+      Behaviour* b = o->behaviours_[i].get();
+      if (b->enableCalled_) {
+        b->enableCalled_ = false;
+        b->onDisable();
+      }
+    }
+  }
+  for (GameObject* o : all) {
+    for (std::size_t i = 0; i < o->behaviours_.size(); ++i) {
+      Behaviour* b = o->behaviours_[i].get();
+      if (b->awoken_ && !b->destroyed_) b->onDestroy();
+      b->destroyed_ = true;
+      scheduler_.cancelOwner(b);
+    }
+  }
   for (std::size_t i = 0; i < sceneRoot_->childCount(); ++i) destroy(sceneRoot_->child(i));
   processDestroys();
   sceneName_ = name;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "platform/Button.h"
 
 namespace bingo::platform {
 namespace {
@@ -53,6 +54,34 @@ TEST_F(Scenes, LoadReplacesTheSceneAtFrameEndAndKeepsDontDestroyOnLoad) {
   frames();
   EXPECT_EQ(rootNames(engine()), (Lines{"lobbyPanel", "music"}));
   EXPECT_TRUE(journalWith("music:onD").empty());
+}
+
+// A manager that lets go of a button on another object of its scene when it is disabled
+// (the usual detach in onDisable): the scene's end must not free the button first.
+class Detacher : public Behaviour {
+ public:
+  Button* button = nullptr;
+
+ protected:
+  void onEnable() override {
+    button->onClick.add(this, [] {});
+  }
+  void onDisable() override { button->onClick.remove(this); }
+};
+
+TEST_F(Scenes, LeavingASceneDisablesEverythingBeforeFreeingAnything) {
+  engine().registerScene("Lobby", [](Engine& e) {
+    auto* button = e.createObject("bar")->addComponent<Button>();
+    e.createObject("manager")->addComponent<Detacher>()->button = button;
+  });
+  engine().registerScene("Game", [](Engine& e) { e.createObject("board"); });
+  engine().loadScene("Lobby");
+  frames(2);
+  const auto* button = engine().roots().front()->getComponent<Button>();
+  ASSERT_EQ(button->onClick.count(), 1u);
+  engine().loadScene("Game");
+  frames();  // under the sanitizer, a freed button would be reported here
+  EXPECT_EQ(rootNames(engine()), (Lines{"board"}));
 }
 
 TEST_F(Scenes, UnknownSceneIsLoggedAndChangesNothing) {
