@@ -343,10 +343,12 @@ void UIControllerG::ShowTryText() {
 
 void UIControllerG::HideTryText() {
   stopHintsAnim();
-  if (hintsText != nullptr && !_hintsActive) {
+  if (hintsText != nullptr) {
+    // Hints bought during the nag: the countdown must not inherit its look. A countdown
+    // already running keeps its time.
     hintsText->setColor(platform::Color::white());
     hintsText->gameObject().setLocalScale({1, 1, 1});
-    hintsText->setText("Get Hints");
+    if (!_hintsActive || hintsText->text() == "TRY NOW!!") hintsText->setText("Get Hints");
   }
   if (!_hintsActive) invoke("ShowTryText", 10.0f, [this] { ShowTryText(); });
 }

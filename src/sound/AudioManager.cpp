@@ -94,6 +94,8 @@ void AudioManager::playEnergyFull() {
   effect("Audio/SFX/energy_full");
 }
 void AudioManager::playBingoLeft(int count) {
+  // The clips count down from 7 only; other counts would ask for files that do not exist.
+  if (count < 1 || count > 7) return;
   effect("Audio/SFX/12 bingo/" + std::to_string(count) + " user");
 }
 void AudioManager::playBonusDialog() {

@@ -13,12 +13,14 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
+#include "platform/RewardedVideo.h"
 #include "platform/SceneKit.h"
 #include "round/BingoBallsController.h"
 #include "round/BingoTableController.h"
 #include "round/GameplayScene.h"
 #include "round/TicketController.h"
 #include "round/TicketTile.h"
+#include "services/ServiceStandIns.h"
 #include "sound/AudioManager.h"
 
 namespace bingo::round::testing {
@@ -41,6 +43,7 @@ RoundSession::RoundSession(const RoundSetup& setup) : dataDir_(freshDataDir()) {
   config.seed = setup.seed;
   config.assetDir = BINGO_TEST_ASSETS;
   config.dataDir = dataDir_;
+  config.device = setup.device;
   engine_ = std::make_unique<Engine>(config, platform::makeHeadlessBackend(config.assetDir));
   Engine& e = *engine_;
   dialogs::registerDialogTemplates(e);
@@ -48,6 +51,10 @@ RoundSession::RoundSession(const RoundSetup& setup) : dataDir_(freshDataDir()) {
   if (!e.hasScene("SelectCardsScene")) {
     e.registerScene("SelectCardsScene",
                     [](Engine& s) { platform::kit::object(s, nullptr, "selectCards"); });
+  }
+  if (setup.videos) {
+    video_ = std::make_unique<platform::RewardedVideo>(e, *setup.videos);
+    services::startServices(e, *video_, platform::StoreMode::Off);
   }
   e.createObject("GameDataController")->addComponent<data::GameDataController>();
   e.createObject("AudioManager")->addComponent<sound::AudioManager>();
@@ -74,6 +81,7 @@ RoundSession::RoundSession(const RoundSetup& setup) : dataDir_(freshDataDir()) {
 
 RoundSession::~RoundSession() {
   engine_.reset();
+  video_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(dataDir_, ignored);
 }

@@ -3,13 +3,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/CommandLine.h"
+#include "platform/Device.h"
 #include "platform/Engine.h"
 
 namespace bingo::data {
 class GameDataController;
+}
+
+namespace bingo::platform {
+class RewardedVideo;
 }
 
 namespace bingo::round {
@@ -31,6 +38,11 @@ struct RoundSetup {
   // Rivals claim on their own timers; tests of the player's cards leave them out so a
   // claim never ends the round in the middle of a tap.
   bool rivals = true;
+  // The screen decides the UI mode; this default one plays in crop mode.
+  platform::DeviceInfo device{};
+  // Starts the services on the rewarded-video stand-in, as main() does; without it the
+  // round runs with no services bridge at all.
+  std::optional<platform::VideoMode> videos = std::nullopt;
 };
 
 // A headless game as the app wires it, with the gameplay scene loaded and set up.
@@ -45,6 +57,8 @@ class RoundSession {
   static constexpr double kFrame = 1.0 / 60.0;
 
   [[nodiscard]] platform::Engine& engine() { return *engine_; }
+  // Null unless the setup started the services.
+  [[nodiscard]] platform::RewardedVideo* video() const { return video_.get(); }
   [[nodiscard]] data::GameDataController& data() const;
   [[nodiscard]] BingoTableController& table() const;
   [[nodiscard]] BingoBallsController& balls() const;
@@ -78,6 +92,7 @@ class RoundSession {
  private:
   std::filesystem::path dataDir_;
   std::unique_ptr<platform::Engine> engine_;
+  std::unique_ptr<platform::RewardedVideo> video_;
   double setUpAt_ = 0;
 };
 
