@@ -82,6 +82,7 @@ Engine::Engine(EngineConfig config, std::unique_ptr<Backend> backend)
 
 Engine::~Engine() {
   // Tear down like a scene change, so every behaviour sees onDisable and onDestroy.
+  endTogether({sceneRoot_.get(), keptRoot_.get()});
   for (GameObject* root : {sceneRoot_.get(), keptRoot_.get()}) {
     for (std::size_t i = 0; i < root->childCount(); ++i) destroy(root->child(i));
   }
@@ -267,12 +268,10 @@ void Engine::loadScene(const std::string& name) {
   pendingScene_ = name;
 }
 
-void Engine::applyPendingSceneLoad() {
-  if (!pendingScene_) return;
-  const std::string name = *pendingScene_;
-  pendingScene_.reset();
-  // The whole scene ends at once: every behaviour hears onDisable, then onDestroy, before
-  // any object is freed, so one object's hooks may still reach another of the same scene.
+void Engine::endTogether(std::initializer_list<GameObject*> roots) {
+  // Every behaviour under these roots hears onDisable, then onDestroy, before any object
+  // is freed, so one object's hooks may still reach another's (a manager detaching from
+  // a button on the HUD bar).
   std::vector<GameObject*> all;
   std::function<void(GameObject&)> collect = [&](GameObject& o) {
     for (auto& c : o.children_) {
@@ -280,7 +279,7 @@ void Engine::applyPendingSceneLoad() {
       collect(*c);
     }
   };
-  collect(*sceneRoot_);
+  for (GameObject* root : roots) collect(*root);
   for (GameObject* o : all) {
     for (std::size_t i = 0; i < o->behaviours_.size(); ++i) {
       Behaviour* b = o->behaviours_[i].get();
@@ -298,6 +297,13 @@ void Engine::applyPendingSceneLoad() {
       scheduler_.cancelOwner(b);
     }
   }
+}
+
+void Engine::applyPendingSceneLoad() {
+  if (!pendingScene_) return;
+  const std::string name = *pendingScene_;
+  pendingScene_.reset();
+  endTogether({sceneRoot_.get()});
   for (std::size_t i = 0; i < sceneRoot_->childCount(); ++i) destroy(sceneRoot_->child(i));
   processDestroys();
   sceneName_ = name;

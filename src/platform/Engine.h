@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -158,6 +159,8 @@ class Engine {
   void activationChanged(GameObject& object, bool nowActive);
   void processDestroys();
   void destroyNow(GameObject* object);
+  // Disables and destroys every behaviour under the roots before anything is freed.
+  void endTogether(std::initializer_list<GameObject*> roots);
   void handlePointer();
   void collectDrawItems(GameObject& object, std::vector<std::pair<float, DrawItem>>& out,
                         std::size_t& order) const;

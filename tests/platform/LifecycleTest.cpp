@@ -214,8 +214,9 @@ TEST_F(Lifecycle, EngineTeardownDestroysWhatIsLeft) {
   frames();
   journal.clear();
   engine_.reset();
+  // Everything is disabled first, then destroyed, so no hook meets a freed neighbour.
   EXPECT_EQ(journal,
-            (Lines{"scene:onDisable", "scene:onDestroy", "kept:onDisable", "kept:onDestroy"}));
+            (Lines{"scene:onDisable", "kept:onDisable", "scene:onDestroy", "kept:onDestroy"}));
 }
 
 }  // namespace
