@@ -66,7 +66,11 @@ void SelectCardsSceneManager::showResults() {
 }
 
 void SelectCardsSceneManager::update(float /*dt*/) {
-  if (engine().input().backReleased() && openDialogs() == 0) engine().loadScene("MainMenu");
+  if (!engine().input().backReleased() || openDialogs() != 0) return;
+  // The results are confirmed with their OK: leaving past them would show them again on
+  // the next visit and count the round a second time.
+  if (roundOverObj != nullptr && roundOverObj->activeSelf()) return;
+  engine().loadScene("MainMenu");
 }
 
 void SelectCardsSceneManager::hideCrateDialog() {

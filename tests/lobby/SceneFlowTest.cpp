@@ -162,6 +162,16 @@ TEST_F(Flow, BackInCardSelectionGoesToTheLobbyUnlessADialogIsOpen) {
   EXPECT_EQ(dialogs().getOpenedDialogsCount(), 0);
 }
 
+TEST_F(Flow, BackDuringTheResultsStaysUntilTheyAreConfirmed) {
+  arriveAfterRound(0, 5);
+  back();
+  EXPECT_EQ(engine().sceneName(), "SelectCardsScene");
+  confirmResults();
+  EXPECT_EQ(data().getTotalGames(), 1);
+  back();
+  EXPECT_EQ(engine().sceneName(), "MainMenu");
+}
+
 TEST_F(Flow, HomeButtonInCardSelectionGoesToTheLobby) {
   arrive("SelectCardsScene");
   seconds(1);
