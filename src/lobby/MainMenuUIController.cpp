@@ -246,8 +246,12 @@ MainMenuUIController* buildHudBar(platform::Engine& engine, platform::GameObject
   auto* settings = kit::sprite(engine, bar, "settingsButton", "hud/settings",
                                {cam.right() - 0.6f, -0.02f, -0.01f}, 0.8f);
   hud->settingsButton = settings->gameObject().addComponent<platform::Button>(0.9f, 0.9f);
-  const float step = 2.95f;
-  const float first = cam.right() - 1.3f - 1.3f - 3 * step;
+  // On narrow screens the counters shrink to fit between the experience bar and settings.
+  const float leftEnd = left + 4.25f;
+  const float rightEnd = cam.right() - 1.15f;
+  const float step = std::min(2.95f, (rightEnd - leftEnd) / 4.0f);
+  const float counterScale = step / 2.95f;
+  const float first = rightEnd - step * 3.5f;
   const std::array<std::pair<const char*, const char*>, 4> kinds{
       {{"coins", "coin"}, {"tickets", "ticket"}, {"energy", "energy"}, {"keys", "key"}}};
   const std::array<Color, 4> tints{Color::hex(0xffc83d), Color::hex(0xff8fc0), Color::hex(0x7fe2ff),
@@ -256,6 +260,7 @@ MainMenuUIController* buildHudBar(platform::Engine& engine, platform::GameObject
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     c[i] = buildCounter(engine, bar, kinds[i].first, kinds[i].second,
                         first + step * static_cast<float>(i), tints[i]);
+    c[i].icon->parent()->setLocalScale({counterScale, counterScale, 1});
   }
   hud->addCoinsButton = c[0].plus;
   hud->addTicketsButton = c[1].plus;
