@@ -79,11 +79,11 @@ void MainMenuItem::playIdleForward() {
   platform::GameObject* picture = engine().objectById(bobbing_);
   if (picture == nullptr) return;
   const platform::Vec3 p = picture->localPosition();
-  platform::TweenSpec down;
+  platform::TweenDef down;
   down.target = bobbing_;
   down.to = {p.x, restY_ - kBob, p.z};
   down.duration = downTime_;
-  platform::TweenSpec up = down;
+  platform::TweenDef up = down;
   up.to.y = restY_ + kBob;
   up.duration = upTime_;
   seq = engine().tweens().sequence(bobbing_);
@@ -94,11 +94,11 @@ void MainMenuItem::playIdleBackward() {
   platform::GameObject* picture = engine().objectById(bobbing_);
   if (picture == nullptr) return;
   const platform::Vec3 p = picture->localPosition();
-  platform::TweenSpec down;
+  platform::TweenDef down;
   down.target = bobbing_;
   down.to = {p.x, restY_ - kBob, p.z};
   down.duration = upTime_;
-  platform::TweenSpec rest = down;
+  platform::TweenDef rest = down;
   rest.to.y = restY_;
   rest.duration = downTime_;
   seq = engine().tweens().sequence(bobbing_);

@@ -7,23 +7,23 @@
 namespace bingo::platform {
 
 Tween& Tween::setEase(Ease ease) {
-  if (TweenSpec* s = spec()) s->ease = ease;
+  if (TweenDef* s = def()) s->ease = ease;
   return *this;
 }
 Tween& Tween::setDelay(float seconds) {
-  if (TweenSpec* s = spec()) s->delay = seconds;
+  if (TweenDef* s = def()) s->delay = seconds;
   return *this;
 }
 Tween& Tween::setLoopPingPong() {
-  if (TweenSpec* s = spec()) s->pingPong = true;
+  if (TweenDef* s = def()) s->pingPong = true;
   return *this;
 }
 Tween& Tween::setOnStart(std::function<void()> fn) {
-  if (TweenSpec* s = spec()) s->onStart = std::move(fn);
+  if (TweenDef* s = def()) s->onStart = std::move(fn);
   return *this;
 }
 Tween& Tween::setOnComplete(std::function<void()> fn) {
-  if (TweenSpec* s = spec()) s->onComplete = std::move(fn);
+  if (TweenDef* s = def()) s->onComplete = std::move(fn);
   return *this;
 }
 void Tween::cancel() {
@@ -33,27 +33,27 @@ void Tween::cancel() {
 bool Tween::running() const {
   return manager_ != nullptr && manager_->find(id_) != nullptr;
 }
-TweenSpec* Tween::spec() const {
+TweenDef* Tween::def() const {
   if (manager_ == nullptr) return nullptr;
   auto* r = manager_->find(id_);
-  return r != nullptr ? &r->spec : nullptr;
+  return r != nullptr ? &r->def : nullptr;
 }
 
-TweenSequence& TweenSequence::append(TweenSpec spec) {
+TweenSequence& TweenSequence::append(TweenDef def) {
   if (auto* s = manager_ != nullptr ? manager_->findSequence(id_) : nullptr) {
-    if (spec.target == 0) spec.target = s->owner;
-    s->steps.push_back(std::move(spec));
+    if (def.target == 0) def.target = s->owner;
+    s->steps.push_back(std::move(def));
   }
   return *this;
 }
 TweenSequence& TweenSequence::appendInterval(float seconds) {
-  TweenSpec wait;
+  TweenDef wait;
   wait.kind = TweenKind::Value;
   wait.duration = seconds;
   return append(std::move(wait));
 }
 TweenSequence& TweenSequence::appendCallback(std::function<void()> fn) {
-  TweenSpec call;
+  TweenDef call;
   call.kind = TweenKind::Value;
   call.onComplete = std::move(fn);
   return append(std::move(call));
@@ -69,11 +69,11 @@ bool TweenSequence::running() const {
   return manager_ != nullptr && manager_->findSequence(id_) != nullptr;
 }
 
-Tween TweenManager::start(TweenSpec spec) {
+Tween TweenManager::start(TweenDef def) {
   const std::uint64_t id = nextId_++;
   Running r;
   r.id = id;
-  r.spec = std::move(spec);
+  r.def = std::move(def);
   tweens_.push_back(std::move(r));
   engine_.markChanged();
   return Tween(this, id);
@@ -141,47 +141,47 @@ void write(GameObject& o, TweenKind kind, Vec3 v) {
 // they run because they may start tweens (which can move this vector's storage).
 bool TweenManager::step(Running& r, float dt) {
   const std::uint64_t id = r.id;
-  GameObject* target = r.spec.target != 0 ? engine_.objectById(r.spec.target) : nullptr;
-  if (r.spec.target != 0 && target == nullptr) return false;
+  GameObject* target = r.def.target != 0 ? engine_.objectById(r.def.target) : nullptr;
+  if (r.def.target != 0 && target == nullptr) return false;
   r.elapsed += dt;
   if (!r.begun) {
-    if (r.elapsed + kTolerance < r.spec.delay) return true;
-    r.elapsed -= r.spec.delay;
+    if (r.elapsed + kTolerance < r.def.delay) return true;
+    r.elapsed -= r.def.delay;
     r.begun = true;
-    if (target != nullptr) r.from = read(*target, r.spec.kind);
-    if (r.spec.onStart) {
-      auto fn = r.spec.onStart;
+    if (target != nullptr) r.from = read(*target, r.def.kind);
+    if (r.def.onStart) {
+      auto fn = r.def.onStart;
       fn();
       Running* again = find(id);
       if (again == nullptr) return false;
       return step(*again, 0);
     }
   }
-  const double duration = r.spec.duration;
+  const double duration = r.def.duration;
   double t = duration > 0 ? r.elapsed / duration : 1.0;
-  if (r.spec.pingPong && r.spec.duration > 0) {
+  if (r.def.pingPong && r.def.duration > 0) {
     while (r.elapsed + kTolerance >= duration) {
       r.elapsed -= duration;
       r.forward = !r.forward;
     }
     t = r.elapsed / duration;
   }
-  const bool done = !r.spec.pingPong && r.elapsed + kTolerance >= duration;
-  const float eased = done ? 1.0f : applyEase(r.spec.ease, static_cast<float>(std::min(t, 1.0)));
+  const bool done = !r.def.pingPong && r.elapsed + kTolerance >= duration;
+  const float eased = done ? 1.0f : applyEase(r.def.ease, static_cast<float>(std::min(t, 1.0)));
   const float k = r.forward ? eased : 1.0f - eased;
-  if (r.spec.kind == TweenKind::Value) {
-    if (r.spec.onValue) {
-      auto fn = r.spec.onValue;
-      fn(r.spec.fromValue + (r.spec.toValue - r.spec.fromValue) * k);
+  if (r.def.kind == TweenKind::Value) {
+    if (r.def.onValue) {
+      auto fn = r.def.onValue;
+      fn(r.def.fromValue + (r.def.toValue - r.def.fromValue) * k);
     }
   } else if (target != nullptr) {
-    write(*target, r.spec.kind, lerp(r.from, r.spec.to, k));
+    write(*target, r.def.kind, lerp(r.from, r.def.to, k));
   }
   if (!done) return true;
   if (Running* again = find(id)) {
     again->live = false;
-    if (again->spec.onComplete) {
-      auto fn = again->spec.onComplete;
+    if (again->def.onComplete) {
+      auto fn = again->def.onComplete;
       fn();
     }
   }
@@ -213,14 +213,14 @@ void TweenManager::advanceSequences() {
         s->live = false;
         break;
       }
-      TweenSpec spec = s->steps[s->next++];
-      if (spec.duration <= 0 && spec.delay <= 0 && spec.kind == TweenKind::Value) {
+      TweenDef def = s->steps[s->next++];
+      if (def.duration <= 0 && def.delay <= 0 && def.kind == TweenKind::Value) {
         s->current = 0;
-        if (spec.onComplete) spec.onComplete();
+        if (def.onComplete) def.onComplete();
         s = sequences_[i].get();
         continue;
       }
-      s->current = start(std::move(spec)).id();
+      s->current = start(std::move(def)).id();
     }
   }
   std::erase_if(sequences_, [](const auto& s) { return !s->live; });
@@ -228,7 +228,7 @@ void TweenManager::advanceSequences() {
 
 void TweenManager::cancelTarget(GameObject::Id target) {
   for (auto& r : tweens_) {
-    if (r.spec.target == target) r.live = false;
+    if (r.def.target == target) r.live = false;
   }
   for (auto& s : sequences_) {
     if (s->owner == target) s->live = false;
@@ -241,7 +241,7 @@ std::size_t TweenManager::count() const {
 }
 
 Tween TweenManager::moveLocal(const GameObject& obj, Vec3 to, float duration) {
-  TweenSpec s;
+  TweenDef s;
   s.target = obj.id();
   s.kind = TweenKind::MoveLocal;
   s.to = to;
@@ -250,7 +250,7 @@ Tween TweenManager::moveLocal(const GameObject& obj, Vec3 to, float duration) {
 }
 
 Tween TweenManager::scaleLocal(const GameObject& obj, Vec3 to, float duration) {
-  TweenSpec s;
+  TweenDef s;
   s.target = obj.id();
   s.kind = TweenKind::ScaleLocal;
   s.to = to;
@@ -259,7 +259,7 @@ Tween TweenManager::scaleLocal(const GameObject& obj, Vec3 to, float duration) {
 }
 
 Tween TweenManager::rotateLocal(const GameObject& obj, Vec3 to, float duration) {
-  TweenSpec s;
+  TweenDef s;
   s.target = obj.id();
   s.kind = TweenKind::RotateLocal;
   s.to = to;
@@ -269,7 +269,7 @@ Tween TweenManager::rotateLocal(const GameObject& obj, Vec3 to, float duration) 
 
 Tween TweenManager::value(const GameObject& owner, float from, float to, float duration,
                           std::function<void(float)> onValue) {
-  TweenSpec s;
+  TweenDef s;
   s.target = owner.id();
   s.kind = TweenKind::Value;
   s.fromValue = from;

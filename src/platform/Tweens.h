@@ -18,7 +18,7 @@ enum class TweenKind { MoveLocal, ScaleLocal, RotateLocal, Value };
 
 // What a tween does. The start value is taken when the tween begins (after its
 // delay), so chained tweens start where the previous one left the object.
-struct TweenSpec {
+struct TweenDef {
   GameObject::Id target = 0;
   TweenKind kind = TweenKind::MoveLocal;
   Vec3 to;
@@ -48,7 +48,7 @@ class Tween {
   [[nodiscard]] std::uint64_t id() const { return id_; }
 
  private:
-  TweenSpec* spec() const;
+  TweenDef* def() const;
   TweenManager* manager_ = nullptr;
   std::uint64_t id_ = 0;
 };
@@ -58,7 +58,7 @@ class TweenSequence {
  public:
   TweenSequence() = default;
   TweenSequence(TweenManager* manager, std::uint64_t id) : manager_(manager), id_(id) {}
-  TweenSequence& append(TweenSpec spec);
+  TweenSequence& append(TweenDef def);
   TweenSequence& appendInterval(float seconds);
   TweenSequence& appendCallback(std::function<void()> fn);
   void stop();
@@ -74,7 +74,7 @@ class TweenManager {
  public:
   explicit TweenManager(Engine& engine) : engine_(engine) {}
 
-  Tween start(TweenSpec spec);
+  Tween start(TweenDef def);
   // A sequence is owned by an object too and stops when it is destroyed; it begins
   // on the next advance after its steps were appended.
   TweenSequence sequence(GameObject::Id owner);
@@ -94,7 +94,7 @@ class TweenManager {
   friend class TweenSequence;
   struct Running {
     std::uint64_t id;
-    TweenSpec spec;
+    TweenDef def;
     double elapsed = 0;  // a sum of frame times: in float it drifts a frame off
     bool begun = false;
     bool forward = true;
@@ -104,7 +104,7 @@ class TweenManager {
   struct Sequence {
     std::uint64_t id;
     GameObject::Id owner;
-    std::vector<TweenSpec> steps;  // an interval is a Value tween without target
+    std::vector<TweenDef> steps;  // an interval is a Value tween without target
     std::size_t next = 0;
     std::uint64_t current = 0;  // running tween id, 0 when between steps
     bool live = true;

@@ -312,12 +312,12 @@ void UIControllerG::playHintsAnim() {
 void UIControllerG::shakeOnce() {
   if (!shaking_ || hintsText == nullptr) return;
   // Down-left, up-right, and again: the sequence restarts itself while the shake runs.
-  platform::TweenSpec down;
+  platform::TweenDef down;
   down.target = hintsText->gameObject().id();
   down.kind = platform::TweenKind::MoveLocal;
   down.to = shakeBase_ - platform::Vec3{0.02f, 0.02f, 0};
   down.duration = 0.1f;
-  platform::TweenSpec up = down;
+  platform::TweenDef up = down;
   up.to = shakeBase_ + platform::Vec3{0.02f, 0.02f, 0};
   seq = engine().tweens().sequence(gameObject().id());
   seq.append(down).append(up).appendCallback([this] { shakeOnce(); });

@@ -194,7 +194,7 @@ TEST_P(SequenceStops, LeaveTheLaterStepsUnrun) {
   GameObject* o = object("box");
   Lines ran;
   auto moveTo = [&](float x) {
-    TweenSpec s;
+    TweenDef s;
     s.kind = TweenKind::MoveLocal;
     s.to = {x, 0, 0};
     s.duration = 0.5f;
