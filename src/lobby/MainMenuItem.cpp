@@ -70,39 +70,24 @@ void MainMenuItem::start() {
   restY_ = picture->localPosition().y;
   downTime_ = engine().random().rangeFloat(3.5f, 7.5f);
   upTime_ = engine().random().rangeFloat(3.5f, 8.5f);
-  playIdleForward();
+  playIdle(true);
 }
 
 // The bobbing runs there and back for ever: down, up past the rest, then the same in
-// reverse, each leg over its own drawn time.
-void MainMenuItem::playIdleForward() {
+// reverse (down, back to rest), each leg over its own drawn time.
+void MainMenuItem::playIdle(bool forward) {
   platform::GameObject* picture = engine().objectById(bobbing_);
   if (picture == nullptr) return;
   const platform::Vec3 p = picture->localPosition();
   platform::TweenDef down;
   down.target = bobbing_;
   down.to = {p.x, restY_ - kBob, p.z};
-  down.duration = downTime_;
-  platform::TweenDef up = down;
-  up.to.y = restY_ + kBob;
-  up.duration = upTime_;
+  down.duration = forward ? downTime_ : upTime_;
+  platform::TweenDef second = down;
+  second.to.y = forward ? restY_ + kBob : restY_;
+  second.duration = forward ? upTime_ : downTime_;
   seq = engine().tweens().sequence(bobbing_);
-  seq.append(down).append(up).appendCallback([this] { playIdleBackward(); });
-}
-
-void MainMenuItem::playIdleBackward() {
-  platform::GameObject* picture = engine().objectById(bobbing_);
-  if (picture == nullptr) return;
-  const platform::Vec3 p = picture->localPosition();
-  platform::TweenDef down;
-  down.target = bobbing_;
-  down.to = {p.x, restY_ - kBob, p.z};
-  down.duration = upTime_;
-  platform::TweenDef rest = down;
-  rest.to.y = restY_;
-  rest.duration = downTime_;
-  seq = engine().tweens().sequence(bobbing_);
-  seq.append(down).append(rest).appendCallback([this] { playIdleForward(); });
+  seq.append(down).append(second).appendCallback([this, forward] { playIdle(!forward); });
 }
 
 void MainMenuItem::killSeq() {

@@ -50,8 +50,7 @@ class MainMenuItem : public platform::Behaviour {
   void onDisable() override;
 
  private:
-  void playIdleForward();
-  void playIdleBackward();
+  void playIdle(bool forward);
   platform::GameObject::Id bobbing_ = 0;
   float restY_ = 0;
   float downTime_ = 0;

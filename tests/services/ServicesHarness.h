@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../data/TempDir.h"
 #include "data/GameDataController.h"
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/DialogsController.h"
@@ -29,26 +30,7 @@
 
 namespace bingo::services::testing {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("bingo-services-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using data::testing::TempDir;
 
 struct Options {
   platform::VideoMode videos = platform::VideoMode::Ready;
