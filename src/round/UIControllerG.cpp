@@ -184,6 +184,7 @@ void UIControllerG::moveCompleted() {
     }
     setActive(readyAnim, true);
     if (energyButton != nullptr) energyButton->setInteractable(true);
+    barFull_ = true;
     moveSteps = 0;
     if (_autoBoost) energyButtonClicked();
   }
@@ -200,6 +201,7 @@ void UIControllerG::energyButtonClicked() {
   increaseObjectiveProgress(10, 1);
   increaseObjectiveProgress(12, 1);
   increaseObjectiveProgress(18, 1);
+  barFull_ = false;
   if (auto* table = BingoTableController::instance()) table->addWild();
   moveProgressBack();
   if (!_autoBoost) data->reduceEnergy(1);
@@ -387,7 +389,8 @@ void UIControllerG::OnAutoBoostCompleted() {
   }
   _autoBoost = true;
   if (autoBoostCostSprite != nullptr) autoBoostCostSprite->gameObject().setActive(false);
-  if (countEnergy == 3) energyButtonClicked();
+  // A bar still stepping fires when its step ends; a draining one has paid already.
+  if (barFull_) energyButtonClicked();
   CheckAutoBoostAdsAvailable();
   CheckHintsAdsAvailable();
 }

@@ -94,6 +94,9 @@ class UIControllerG : public platform::Behaviour {
 
   platform::Vec3 shakeBase_;
   bool shaking_ = false;
+  // The third step has finished and its boost is not used yet. The step count reaches 3
+  // when that step starts and stays there while the bar drains, so it cannot tell.
+  bool barFull_ = false;
 };
 
 }  // namespace bingo::round

@@ -429,6 +429,48 @@ TEST(HudAutoBoost, BoughtOnAFullBarItFiresTheBoostAtOnceForFree) {
   EXPECT_FALSE(hud.energyButton->interactable());
 }
 
+// The step count reads 3 from the moment the third step starts until the drain ends:
+// buying the auto-boost then must not pay a second boost for the same bar.
+TEST(HudAutoBoost, OneFullBarPaysOneBoostWheneverTheAutoBoostIsBought) {
+  enum class When { ThirdStepMoving, BarDrainingAfterAPaidBoost };
+  for (const When when : {When::ThirdStepMoving, When::BarDrainingAfterAPaidBoost}) {
+    SCOPED_TRACE(static_cast<int>(when));
+    HudRound round({.seed = 39, .cards = 2});
+    round.advanceTo(8.0);  // the starting prizes are on the cards
+    UIControllerG& hud = HudRound::hud();
+    round.data().setEnergyCount(6);
+    const std::vector<int> before = extrasPerCard(round, 2);
+    (void)round.heard();
+    for (std::size_t c : calledCells(round, 3)) round.tapCell(c);
+    if (when == When::ThirdStepMoving) {
+      round.advance(1.35);
+      ASSERT_EQ(hud.countEnergy, 3);
+      ASSERT_FALSE(hud.canMove);
+      ASSERT_FALSE(hud.energyButton->interactable());
+    } else {
+      round.advance(2.0);
+      round.press(hud.energyButton);
+      ASSERT_EQ(round.data().getEnergyCount(), 5);
+      round.advance(1.0);
+    }
+    const int energyBeforeBuying = round.data().getEnergyCount();
+
+    round.press(hud.autoBoostButton);
+    round.advance(2.0);
+    EXPECT_EQ(round.data().getEnergyCount(), energyBeforeBuying - 5);
+    EXPECT_EQ(extrasPerCard(round, 2), plusOne(before));
+    EXPECT_EQ(timesOf(round.heard(), "Audio/SFX/energy_full").size(), 1u);
+    EXPECT_FALSE(hud.readyAnim->activeSelf());
+    round.advance(30.0);
+    EXPECT_NEAR(hud.energyFill->fillAmount(), 0.0f, 1e-4);
+
+    // The next bar is the auto-boost's, free.
+    fillBar(round);
+    EXPECT_EQ(extrasPerCard(round, 2), plusOne(plusOne(before)));
+    EXPECT_EQ(round.data().getEnergyCount(), energyBeforeBuying - 5);
+  }
+}
+
 TEST(HudAutoBoost, OnWithNoEnergyLeftEveryFullBarStillFires) {
   HudRound round({.seed = 40, .cards = 2});
   round.advanceTo(5.5);  // after the starting prizes
