@@ -51,23 +51,33 @@ std::optional<T> parseWhole(std::string_view text) {
   return value;
 }
 
-void appendDescendantText(const pugi::xml_node& node, std::string& out) {
-  for (const pugi::xml_node c : node.children()) {
-    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
-      out += c.value();
-    } else if (c.type() == pugi::node_element) {
-      appendDescendantText(c, out);
+// Walks in document order by the parent and sibling links rather than by recursion, so a
+// file nested however deeply cannot exhaust the call stack.
+template <typename F>
+void forEachDescendant(const pugi::xml_node& top, F&& f) {
+  pugi::xml_node n = top.first_child();
+  while (n && n != top) {
+    f(n);
+    if (n.first_child()) {
+      n = n.first_child();
+      continue;
     }
+    while (n != top && !n.next_sibling()) n = n.parent();
+    if (n != top) n = n.next_sibling();
   }
+}
+
+void appendDescendantText(const pugi::xml_node& node, std::string& out) {
+  forEachDescendant(node, [&](const pugi::xml_node& c) {
+    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) out += c.value();
+  });
 }
 
 template <typename F>
 void forEachByTag(const pugi::xml_node& node, std::string_view name, F&& f) {
-  for (const pugi::xml_node c : node.children()) {
-    if (c.type() != pugi::node_element) continue;
+  forEachDescendant(node, [&](const pugi::xml_node& c) {
     if (nameIs(c, name)) f(c);
-    forEachByTag(c, name, f);
-  }
+  });
 }
 
 // "line 3, column 7" for the byte offset pugixml reports.

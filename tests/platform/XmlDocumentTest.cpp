@@ -108,9 +108,24 @@ TEST(XmlDocument, FindsChildrenAndDescendantsInDocumentOrder) {
   EXPECT_TRUE(doc.elementsByTagName("x").empty());
   EXPECT_EQ(ids(doc.elementsByTagName("b")), (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(ids(root.elementsByTagName("b")), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ids(root.child("b").elementsByTagName("b")), std::vector<int>{2});
   EXPECT_EQ(root.children().size(), 2u);  // comments and text are not elements
   EXPECT_EQ(ids(root.children("b")), std::vector<int>{1});
   EXPECT_EQ(root.child("c").child("b").intAttribute("id"), 3);
+}
+
+// A damaged or hostile content file: far deeper than the call stack could follow.
+TEST(XmlDocument, WalksAVeryDeepFileWithoutRecursion) {
+  constexpr int kDepth = 1'000'000;
+  std::string text;
+  for (int i = 0; i < kDepth; ++i) text += "<a>";
+  text += "<item id='7'/>x";
+  for (int i = 0; i < kDepth; ++i) text += "</a>";
+  const XmlDocument doc = parseOrFail(text);
+  const std::vector<XmlElement> items = doc.elementsByTagName("item");
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].intAttribute("id"), 7);
+  EXPECT_EQ(doc.root().innerText(), "x");
 }
 
 TEST(XmlDocument, ElementsStayValidWhenTheDocumentMoves) {
