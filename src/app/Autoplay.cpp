@@ -11,6 +11,7 @@
 #include "lobby/MainMenuItem.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/automation/ObjectQuery.h"
 #include "platform/automation/ScriptRunner.h"
@@ -237,7 +238,7 @@ int autoplay(Engine& engine, platform::FrameDriver& driver, int rounds, std::ost
                {"bingos", (data != nullptr ? data->getTotalBingos() : 0) - bingosBefore},
                {"crates", crates},
                {"errors", errors}};
-  out << summary.dump() << std::endl;
+  out << platform::jsonText(summary) << std::endl;
   return errors.empty() && played == rounds ? 0 : 2;
 }
 

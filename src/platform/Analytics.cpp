@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 
 namespace bingo::platform {
@@ -26,7 +27,7 @@ void append(const nlohmann::ordered_json& event) {
   State& s = state();
   if (s.file.empty()) return;
   std::ofstream out(s.file, std::ios::app);
-  if (out) out << event.dump() << '\n';
+  if (out) out << jsonText(event) << '\n';
   if (out) return;
   if (!s.warned) Log::line("Analytics: cannot write " + s.file.string());
   s.warned = true;

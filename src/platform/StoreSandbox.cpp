@@ -8,6 +8,7 @@
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/SceneKit.h"
@@ -249,7 +250,7 @@ bool StoreSandbox::writePendingOrders(const std::filesystem::path& dataDir,
   tmp += ".tmp";
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << json.dump(2) << '\n';
+    out << jsonText(json, 2) << '\n';
     out.flush();
     if (!out) return false;
   }

@@ -112,6 +112,17 @@ key back
   EXPECT_EQ(queryObjects(engine(), "menu").front()->getComponent<BackCounter>()->seen, 1);
 }
 
+// Bytes that are not UTF-8 (a stored text, a log line, a name in a command) come out
+// as U+FFFD; the answer stays one line of valid JSON.
+TEST_F(Script, InvalidUtf8IsReplacedInEveryAnswer) {
+  Log::line("caf\xe9 closed");
+  const auto answers = run("pref set k \xff\xfeok\nprefs\nlog\nfind /menu/\xc3\n", 2);
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_EQ(answers[1], (Json{{"k", "\ufffd\ufffdok"}}));
+  EXPECT_EQ(answers[2]["log"][0], "caf\ufffd closed");
+  EXPECT_EQ(answers[3], (Json{{"error", "find: no object matches /menu/\ufffd"}}));
+}
+
 TEST_F(Script, WaitforStopsOnTheFrameTheObjectAppears) {
   const auto answers = run("waitfor hint 5\nstate\n");
   ASSERT_EQ(answers.size(), 2u);

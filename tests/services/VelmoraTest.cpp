@@ -223,6 +223,18 @@ TEST_F(VelmoraTest, EveryVideoStepIsAnAnalyticsAdEvent) {
   }
 }
 
+// A settings text with bytes that are not UTF-8 still makes a readable line.
+TEST_F(VelmoraTest, AnalyticsReplacesInvalidUtf8) {
+  launch();
+  platform::Analytics::initialise();
+  platform::Analytics::adEvent("show", "rewarded_video", "zibbo\xff-video", "free\xc3");
+  const auto lines = readLines(file("analytics.log"));
+  ASSERT_EQ(lines.size(), 2u);
+  const auto event = nlohmann::json::parse(lines[1]);
+  EXPECT_EQ(event["sdk"], "zibbo\ufffd-video");
+  EXPECT_EQ(event["placement"], "free\ufffd");
+}
+
 TEST_F(VelmoraTest, AnalyticsWithoutADataFolderWritesNothing) {
   launch({.dataFolder = false});
   platform::Analytics::initialise();

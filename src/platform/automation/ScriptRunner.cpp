@@ -8,6 +8,7 @@
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/automation/ObjectQuery.h"
 
@@ -53,9 +54,9 @@ int ScriptRunner::run(std::istream& in, std::ostream& out) {
     bool quit = false;
     try {
       const Json result = execute(t, quit);
-      out << result.dump() << '\n' << std::flush;
+      out << jsonText(result) << '\n' << std::flush;
     } catch (const ScriptError& e) {
-      out << Json{{"error", e.what()}}.dump() << '\n' << std::flush;
+      out << jsonText(Json{{"error", e.what()}}) << '\n' << std::flush;
       Log::line(std::string("Script stopped at \"") + t + "\": " + e.what());
       return 2;
     }

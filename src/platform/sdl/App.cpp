@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/sdl/SdlBackend.h"
@@ -157,7 +158,7 @@ int runScript(ScriptRunner& runner, const std::string& script) {
   if (script == "-") return runner.run(std::cin, std::cout);
   std::ifstream in(script);
   if (!in) {
-    std::cout << Json{{"error", "cannot read script " + script}}.dump() << std::endl;
+    std::cout << jsonText(Json{{"error", "cannot read script " + script}}) << std::endl;
     return 2;
   }
   return runner.run(in, std::cout);
@@ -211,7 +212,7 @@ int runGame(const CommandLine& cl, const GameSetup& setup, const char* argv0) {
       return runScript(runner, *cl.script);
     }
     if (!host.autoplay) {
-      std::cout << Json{{"error", "this build has no built-in player"}}.dump() << std::endl;
+      std::cout << jsonText(Json{{"error", "this build has no built-in player"}}) << std::endl;
       return 2;
     }
     return host.autoplay(cl.autoplay.value_or(1), driver, std::cout);
