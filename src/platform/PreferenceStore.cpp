@@ -185,8 +185,10 @@ struct PreferenceStore::Impl {
     return false;
   }
 
-  void fail(const std::string& what) const {
+  // Logs the failure; false, for the caller to hand on.
+  bool fail(const std::string& what) const {
     Log::line("preferences: " + what + ": " + (db ? sqlite3_errmsg(db) : "no database"));
+    return false;
   }
 };
 
@@ -248,30 +250,33 @@ std::string PreferenceStore::getString(const std::string& key) const {
   return std::get<std::string>(value);
 }
 
-void PreferenceStore::setInt(const std::string& key, std::int32_t value) {
+bool PreferenceStore::setInt(const std::string& key, std::int32_t value) {
   if (!impl_->set) return impl_->fail("could not write " + quoted(key));
   Use use(impl_->set);
   if (!use.bindText(1, key) || !use.bindInt(2, value) || !use.bindNull(3) ||
       use.step() != SQLITE_DONE) {
-    impl_->fail("could not write " + quoted(key));
+    return impl_->fail("could not write " + quoted(key));
   }
+  return true;
 }
 
-void PreferenceStore::setString(const std::string& key, const std::string& value) {
+bool PreferenceStore::setString(const std::string& key, const std::string& value) {
   if (!impl_->set) return impl_->fail("could not write " + quoted(key));
   Use use(impl_->set);
   if (!use.bindText(1, key) || !use.bindNull(2) || !use.bindText(3, value) ||
       use.step() != SQLITE_DONE) {
-    impl_->fail("could not write " + quoted(key));
+    return impl_->fail("could not write " + quoted(key));
   }
+  return true;
 }
 
-void PreferenceStore::deleteKey(const std::string& key) {
+bool PreferenceStore::deleteKey(const std::string& key) {
   if (!impl_->remove) return impl_->fail("could not delete " + quoted(key));
   Use use(impl_->remove);
   if (!use.bindText(1, key) || use.step() != SQLITE_DONE) {
-    impl_->fail("could not delete " + quoted(key));
+    return impl_->fail("could not delete " + quoted(key));
   }
+  return true;
 }
 
 std::map<std::string, PreferenceStore::Value> PreferenceStore::all() const {

@@ -31,9 +31,11 @@ class PreferenceStore {
   [[nodiscard]] std::int32_t getInt(const std::string& key) const;
   // An absent key reads ""; a key holding an integer reads its decimal text.
   [[nodiscard]] std::string getString(const std::string& key) const;
-  void setInt(const std::string& key, std::int32_t value);
-  void setString(const std::string& key, const std::string& value);
-  void deleteKey(const std::string& key);
+  // Each write is logged when it fails and answers whether it was committed (the game
+  // goes on either way; the script's `pref` reports it).
+  bool setInt(const std::string& key, std::int32_t value);
+  bool setString(const std::string& key, const std::string& value);
+  bool deleteKey(const std::string& key);
 
   // Every stored key with its value, sorted by key (for the script interface).
   [[nodiscard]] std::map<std::string, Value> all() const;

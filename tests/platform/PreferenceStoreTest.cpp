@@ -199,16 +199,18 @@ TEST_F(PreferenceStoreFile, FailedWriteLogsAndKeepsTheOldValue) {
   const fs::path journal = dir_ / "prefs.db-journal";
   fs::create_directory(journal);
   Log::takeRecent();
-  EXPECT_NO_THROW(prefs.setInt("coins", 2));
-  EXPECT_NO_THROW(prefs.setString("name", "x"));
+  EXPECT_FALSE(prefs.setInt("coins", 2));
+  EXPECT_FALSE(prefs.setString("name", "x"));
+  EXPECT_FALSE(prefs.deleteKey("coins"));
   const std::vector<std::string> lines = Log::takeRecent();
-  EXPECT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines.size(), 3u);
   EXPECT_TRUE(logged(lines, "'coins'"));
 
   fs::remove(journal);
   EXPECT_EQ(prefs.getInt("coins"), 1);
-  prefs.setInt("coins", 3);
+  EXPECT_TRUE(prefs.setInt("coins", 3));
   EXPECT_EQ(prefs.getInt("coins"), 3);
+  EXPECT_TRUE(prefs.deleteKey("coins"));
 }
 
 TEST(PreferenceStore, InMemoryStoreWorksAndStartsEmpty) {

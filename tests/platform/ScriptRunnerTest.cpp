@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "../data/TempDir.h"
 #include "EngineFixture.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -168,7 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "waitfor: no active object matches board after 0.25 s", 0.25},
         FailCase{"unknownScene", "scene Nowhere", "scene: no scene named Nowhere", 0},
         FailCase{"unknownKey", "key home", "usage: key back", 0},
-        FailCase{"prefSetWithoutValue", "pref set coins", "usage: pref set KEY VALUE", 0}),
+        FailCase{"prefSetWithoutValue", "pref set coins", "usage: pref set KEY VALUE", 0},
+        FailCase{"waitOverAnHour", "wait 1e7", "wait: at most 3600 s in one command, not 1e7", 0},
+        FailCase{"waitforOverAnHour", "waitfor board 3600.5",
+                 "waitfor: at most 3600 s in one command, not 3600.5", 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Script, GameCommandsComeFirstAndQuitEndsTheRun) {
@@ -190,12 +194,71 @@ TEST_F(Script, GameCommandsComeFirstAndQuitEndsTheRun) {
   EXPECT_TRUE(engine().quitRequested());
 }
 
+// Something a command destroyed (a video closed, a dialog dismissed) is gone for the
+// player at once, though its removal waits for the end of the frame.
+TEST_F(Script, FindAndTreeLeaveOutWhatIsBeingDestroyed) {
+  host.addCommand("dismiss", [this](const std::vector<std::string>&, const std::string&) {
+    engine().destroy(queryObjects(engine(), "/menu/playButton").front());
+    return Json{{"ok", true}};
+  });
+  const auto answers = run("dismiss\ntree /menu\nfind /menu/playButton/caption\n", 2);
+  ASSERT_EQ(answers.size(), 3u);
+  std::vector<std::string> paths;
+  for (const Json& o : answers[1]["tree"]) paths.push_back(o["path"]);
+  EXPECT_EQ(paths, (std::vector<std::string>{"/menu", "/menu/hint", "/menu/coveredButton",
+                                             "/menu/backdrop"}));
+  EXPECT_EQ(answers[2], (Json{{"error", "find: no object matches /menu/playButton/caption"}}));
+}
+
+TEST_F(Script, ScreenshotsGoOnlyIntoFoldersThatExist) {
+  const data::testing::TempDir dir;
+  const std::filesystem::path missing = dir.path() / "shots";
+  const auto answers = run("screenshot " + (dir.path() / "menu.png").string() + "\nscreenshot " +
+                               (missing / "menu.png").string() + "\n",
+                           2);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0], (Json{{"ok", true}}));
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "menu.png"));
+  EXPECT_EQ(answers[1], (Json{{"error", "screenshot: no folder " + missing.string()}}));
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
 TEST_F(Script, SceneCommandChangesSceneAtOnce) {
   const auto answers = run("scene Game\nfind /board\nstats\n");
   ASSERT_EQ(answers.size(), 3u);
   EXPECT_EQ(answers[1]["path"], "/board");
   EXPECT_EQ(answers[2]["objects"], 1);
   EXPECT_EQ(answers[2]["callbacks"], 0) << "the lobby's callbacks went with it";
+}
+
+// A store that cannot write (here: a folder where its journal must go) makes `pref`
+// fail instead of answering ok for a value that was never kept.
+TEST(ScriptPrefs, AWriteTheStoreCouldNotMakeIsAnError) {
+  Log::setEchoToStderr(false);
+  const data::testing::TempDir dir;
+  EngineConfig config;
+  config.assetDir = BINGO_TEST_ASSETS;
+  config.dataDir = dir.path();
+  {
+    Engine engine(config, makeHeadlessBackend(config.assetDir));
+    VirtualFrames driver(engine);
+    const ScriptHost host;
+    ScriptRunner runner(engine, driver, host);
+    bool quit = false;
+    EXPECT_EQ(runner.execute("pref set name Ada", quit), (Json{{"ok", true}}));
+    std::filesystem::create_directory(dir.path() / "prefs.sqlite-journal");
+    for (const char* line : {"pref set name Bea", "pref set coins 5", "pref del name"}) {
+      try {
+        runner.execute(line, quit);
+        ADD_FAILURE() << line << " answered ok";
+      } catch (const ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("the store could not"), std::string::npos) << e.what();
+      }
+    }
+    std::filesystem::remove(dir.path() / "prefs.sqlite-journal");
+    EXPECT_EQ(engine.prefs().getString("name"), "Ada");
+  }
+  Log::setEchoToStderr(true);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -44,6 +45,39 @@ GameObject* firstActive(Engine& engine, const std::string& path) {
 
 const Json kOk = Json{{"ok", true}};
 
+// The longest a single wait may run: an hour of the game is more than any test needs,
+// and a slip of the finger ("wait 1e7") would otherwise keep a run busy for hours.
+constexpr double kMaxWaitSeconds = 3600;
+
+double waitTime(const std::string& text, const char* command) {
+  const double s = number(text, command);
+  if (s < 0) throw ScriptError(std::string(command) + " needs a positive time");
+  if (s > kMaxWaitSeconds) {
+    throw ScriptError(std::string(command) + ": at most 3600 s in one command, not " + text);
+  }
+  return s;
+}
+
+// The object and its descendants in tree order, leaving out what is being destroyed
+// (gone at the end of this frame: a player no longer sees it).
+void listTree(GameObject& top, Json& list) {
+  std::vector<GameObject*> stack{&top};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->isDestroying()) continue;
+    list.push_back(describeObject(*o));
+    for (std::size_t i = o->childCount(); i-- > 0;) stack.push_back(o->child(i));
+  }
+}
+
+GameObject* firstLiving(Engine& engine, const std::string& path) {
+  for (GameObject* o : queryObjects(engine, path)) {
+    if (!o->isDestroying()) return o;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int ScriptRunner::run(std::istream& in, std::ostream& out) {
@@ -77,14 +111,12 @@ Json ScriptRunner::execute(const std::string& line, bool& quit) {
 
   if (cmd == "wait") {
     need(args, 1, "wait SECONDS");
-    const double s = number(args[0], "wait");
-    if (s < 0) throw ScriptError("wait needs a positive time");
-    driver_.advance(s, [] { return false; });
+    driver_.advance(waitTime(args[0], "wait"), [] { return false; });
     return kOk;
   }
   if (cmd == "waitfor") {
     need(args, 1, "waitfor PATH [SECONDS]");
-    const double limit = args.size() > 1 ? number(args[1], "waitfor") : 60.0;
+    const double limit = args.size() > 1 ? waitTime(args[1], "waitfor") : 60.0;
     auto found = [&] { return firstActive(engine_, args[0]) != nullptr; };
     if (found() || driver_.advance(limit, found)) return kOk;
     throw ScriptError("waitfor: no active object matches " + args[0] + " after " +
@@ -114,25 +146,21 @@ Json ScriptRunner::execute(const std::string& line, bool& quit) {
   }
   if (cmd == "find") {
     need(args, 1, "find PATH");
-    const auto found = queryObjects(engine_, args[0]);
-    if (found.empty()) throw ScriptError("find: no object matches " + args[0]);
-    return describeObject(*found.front());
+    GameObject* found = firstLiving(engine_, args[0]);
+    if (found == nullptr) throw ScriptError("find: no object matches " + args[0]);
+    return describeObject(*found);
   }
   if (cmd == "tree") {
     std::vector<GameObject*> tops;
     if (args.empty()) {
       tops = engine_.roots();
     } else {
-      const auto found = queryObjects(engine_, args[0]);
-      if (found.empty()) throw ScriptError("tree: no object matches " + args[0]);
-      tops.push_back(found.front());
+      GameObject* found = firstLiving(engine_, args[0]);
+      if (found == nullptr) throw ScriptError("tree: no object matches " + args[0]);
+      tops.push_back(found);
     }
     Json list = Json::array();
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-      list.push_back(describeObject(o));
-      for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i));
-    };
-    for (GameObject* t : tops) walk(*t);
+    for (GameObject* t : tops) listTree(*t, list);
     return Json{{"tree", list}};
   }
   if (cmd == "state") {
@@ -157,7 +185,9 @@ Json ScriptRunner::execute(const std::string& line, bool& quit) {
   if (cmd == "pref") {
     need(args, 2, "pref set KEY VALUE | pref del KEY");
     if (args[0] == "del") {
-      engine_.prefs().deleteKey(args[1]);
+      if (!engine_.prefs().deleteKey(args[1])) {
+        throw ScriptError("pref del: the store could not delete " + args[1]);
+      }
       return kOk;
     }
     if (args[0] != "set" || args.size() < 3) throw ScriptError("usage: pref set KEY VALUE");
@@ -166,11 +196,10 @@ Json ScriptRunner::execute(const std::string& line, bool& quit) {
     const std::string value = trim(afterSet.substr(args[1].size()));
     std::int32_t i = 0;
     const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), i);
-    if (ec == std::errc{} && p == value.data() + value.size()) {
-      engine_.prefs().setInt(args[1], i);
-    } else {
-      engine_.prefs().setString(args[1], value);
-    }
+    const bool isInt = ec == std::errc{} && p == value.data() + value.size();
+    const bool written =
+        isInt ? engine_.prefs().setInt(args[1], i) : engine_.prefs().setString(args[1], value);
+    if (!written) throw ScriptError("pref set: the store could not write " + args[1]);
     return kOk;
   }
   if (cmd == "sounds") {
@@ -183,6 +212,12 @@ Json ScriptRunner::execute(const std::string& line, bool& quit) {
   if (cmd == "log") return Json{{"log", Log::takeRecent()}};
   if (cmd == "screenshot") {
     if (rest.empty()) throw ScriptError("usage: screenshot FILE");
+    // Only into a folder that exists: a script must not make folders wherever it points.
+    const std::filesystem::path file(rest);
+    std::error_code ec;
+    if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec)) {
+      throw ScriptError("screenshot: no folder " + file.parent_path().string());
+    }
     if (!engine_.screenshot(rest)) throw ScriptError("screenshot: cannot write " + rest);
     return kOk;
   }

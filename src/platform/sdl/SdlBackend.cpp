@@ -152,8 +152,6 @@ bool SdlBackend::screenshot(const std::vector<DrawItem>& items, Color clear,
     SDL_SetRenderDrawBlendMode(offscreen_.renderer, SDL_BLENDMODE_BLEND);
   }
   draw(offscreen_, items, clear);
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   if (IMG_SavePNG(offscreen_.target, file.string().c_str()) != 0) {
     Log::line("Screenshot failed: cannot write " + file.string());
     return false;
