@@ -13,12 +13,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(1, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 import parts as P  # noqa: E402
+from common.paths import assets  # noqa: E402
 from timeline import Clip  # noqa: E402
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets", "Animations")
-
 
 def S(s, **more):
     d = {"sx": s, "sy": s}
@@ -740,7 +739,7 @@ def all_clips():
 
 
 def main():
-    root = os.path.normpath(ROOT)
+    root = str(assets() / "Animations")
     for clip in all_clips():
         clip.write(root)
         print("wrote", os.path.join(root, clip.name + ".swf", clip.name + ".xml"))

@@ -1,28 +1,58 @@
-"""The pictures the clips move, one SVG part each (see svgkit for what may be drawn)."""
+"""The pictures the clips move, one SVG part each (see common/shapes.py for what may be drawn)."""
 
 import math
 
 import zibbo
-from svgkit import (OUT, Svg, circle, dark, ellipse, gloss, light, line, path, poly, rays_d,
-                    rounded_star_d, rrect, shadow, sparkle_d, star_d, wedge_d, num)
+from common import palette
+from common.colour import dark, light
+from common.shapes import (
+    OUT,
+    Svg,
+    circle,
+    ellipse,
+    gloss,
+    line,
+    num,
+    path,
+    pointed_star_d,
+    poly,
+    rays_d,
+    rrect,
+    shadow_path,
+    sparkle_d,
+    star_d,
+    wedge_d,
+)
 
-GOLD = "#ffc83d"
-PINK = "#ff5fa2"
-CYAN = "#35d0ff"
-ORANGE = "#ff9a2e"
-YELLOW = "#ffe14d"
-GREEN = "#3ccf6e"
-RED = "#ff4d4d"
-DAUB = "#ff5a36"
-PURPLE = "#8d5ff2"
-CREAM = "#fff6e0"
+GOLD = palette.gold
+PINK = palette.ticketPink
+CYAN = palette.energyCyan
+ORANGE = palette.keyOrange
+YELLOW = palette.starYellow
+GREEN = palette.successGreen
+RED = palette.dangerRed
+DAUB = palette.daub
+PURPLE = palette.purple
+CREAM = palette.cardCream
+
+
+class Part(Svg):
+    """A clip part. Its round shading has a slightly larger, brighter spot than the
+    sprites' (the parts are seen moving and small), and one gradient per light position."""
+
+    def ball(self, base, cx=0.34, cy=0.28, r=0.8):
+        return self.radial(
+            "b" + base.lstrip("#") + num(cx * 100) + num(cy * 100),
+            [(0, light(base, 0.62)), (0.38, base), (0.85, dark(base, 0.3)), (1, dark(base, 0.3))],
+            cx, cy, r,
+        )
 
 
 # --- small effects ----------------------------------------------------------------------
 
 
 def bubble(d=24):
-    s = Svg(d, d)
+    s = Part(d, d)
     c, r = d / 2, d / 2 - 2
     fill = s.radial("bub", [(0, "#ffffff", 0.1), (0.65, "#aeecff", 0.35), (1, CYAN, 0.75)], 0.5, 0.5, 0.5)
     s.add(circle(c, c, r, fill=fill, stroke=OUT, stroke_width=1.8))
@@ -55,17 +85,17 @@ def blob_d(cx, cy, r, bumps, seed=0.0):
 
 
 def splat(color=DAUB, d=64):
-    s = Svg(d, d)
+    s = Part(d, d)
     c = d / 2
     shape = blob_d(c, c, d * 0.4, [1.12, 0.96, 1.18, 1.0, 1.1, 0.94, 1.16, 1.02], 12)
-    s.add(shadow(shape, 2.5, 3))
+    s.add(shadow_path(shape, 2.5, 3))
     s.add(path(shape, fill=s.ball(color), stroke=OUT, stroke_width=3.4, stroke_linejoin="round"))
     s.add(gloss(c, c, d * 0.3, 190, 262, 2.4, 0.75))
     return s
 
 
 def drop(color=DAUB, d=16):
-    s = Svg(d, d)
+    s = Part(d, d)
     c = d / 2
     s.add(circle(c, c, c - 2, fill=s.ball(color), stroke=OUT, stroke_width=2))
     s.add(circle(c - 1.6, c - 1.8, 1.6, fill="#ffffff", fill_opacity=0.8))
@@ -73,7 +103,7 @@ def drop(color=DAUB, d=16):
 
 
 def ring(color=DAUB, d=60, width=5, ink=True):
-    s = Svg(d, d)
+    s = Part(d, d)
     c = d / 2
     r = c - width - 2
     if ink:
@@ -83,7 +113,7 @@ def ring(color=DAUB, d=60, width=5, ink=True):
 
 
 def rays(color, d=140, n=12, width=13, soft=True):
-    s = Svg(d, d)
+    s = Part(d, d)
     c = d / 2
     fill = s.radial("ray" + color.lstrip("#"),
                     [(0, "#ffffff", 0.95), (0.35, light(color, 0.35), 0.85), (1, color, 0)] if soft else
@@ -93,14 +123,14 @@ def rays(color, d=140, n=12, width=13, soft=True):
 
 
 def flash(color, d=90):
-    s = Svg(d, d)
+    s = Part(d, d)
     c = d / 2
     s.add(circle(c, c, c, fill=s.glow(color)))
     return s
 
 
 def sparkle(color="#ffffff", d=30, ink=True):
-    s = Svg(d, d)
+    s = Part(d, d)
     c = d / 2
     shape = sparkle_d(c, c, c - 3)
     if ink:
@@ -112,10 +142,10 @@ def sparkle(color="#ffffff", d=30, ink=True):
 
 
 def star(color=YELLOW, d=120, shade=True):
-    s = Svg(d, d)
+    s = Part(d, d)
     c = d / 2
-    shape = rounded_star_d(c, c * 1.04, d * 0.45, d * 0.21, 5)
-    s.add(shadow(shape, d * 0.03, d * 0.035))
+    shape = star_d(c, c * 1.04, d * 0.45, d * 0.21, 5, k=0.12)
+    s.add(shadow_path(shape, d * 0.03, d * 0.035))
     s.add(path(shape, fill=s.ball(color, 0.38, 0.3), stroke=OUT, stroke_width=d * 0.05, stroke_linejoin="round"))
     if shade:
         s.add(line("M%s,%s L%s,%s" % (num(c - d * 0.06), num(d * 0.2), num(c - d * 0.12), num(d * 0.34)),
@@ -131,7 +161,7 @@ ZIBBO_DEFS = zibbo.DEFS
 
 
 def _zibbo(w, h, box, lines):
-    s = Svg(w, h, box)
+    s = Part(w, h, box=box)
     s.defs.append(ZIBBO_DEFS)
     s.add(lines)
     return s
@@ -201,7 +231,7 @@ def _lid(cx, cy, rx, ry, x0, y0, x1, y1):
 
 
 def zibbo_eyes_sad():
-    s = Svg(200, 144, EYES_BOX)
+    s = Part(200, 144, box=EYES_BOX)
     s.defs.append(ZIBBO_DEFS)
     for cx, inner in ((154, 1), (246, -1)):
         s.add(ellipse(cx, 214, 37, 41, fill="url(#eye)", stroke=OUT, stroke_width=9))
@@ -211,7 +241,7 @@ def zibbo_eyes_sad():
         # the lid droops towards the outer corner
         outer_x, inner_x = cx - 46 * inner, cx + 46 * inner
         pts = _lid(cx, 214, 41.5, 45.5, outer_x, 216, inner_x, 190)
-        s.add(poly(pts, fill="#7b4fe0", stroke=OUT, stroke_width=9, stroke_linejoin="round"))
+        s.add(poly(pts, fill=palette.violet, stroke=OUT, stroke_width=9, stroke_linejoin="round"))
     s.add(line("M124,150 Q150,146 172,128", OUT, 9))
     s.add(line("M228,128 Q250,146 276,150", OUT, 9))
     return s
@@ -234,7 +264,7 @@ def zibbo_mouth_sad():
 
 
 def tear(w=30, h=44):
-    s = Svg(w, h)
+    s = Part(w, h)
     cx = w / 2
     r = w / 2 - 3
     d = "M%s,3 Q%s,%s %s,%s A%s,%s 0 0 1 %s,%s Q%s,%s %s,3 Z" % (
@@ -246,13 +276,13 @@ def tear(w=30, h=44):
 
 
 def ground_shadow(w=270, h=40):
-    s = Svg(w, h)
+    s = Part(w, h)
     s.add(ellipse(w / 2, h / 2, w / 2 - 6, h / 2 - 5, fill=OUT, fill_opacity=0.35))
     return s
 
 
 def heart(color=PINK, d=44):
-    s = Svg(d, d)
+    s = Part(d, d)
     c = d / 2
     k = d / 44.0
     sh = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
@@ -267,7 +297,7 @@ def heart(color=PINK, d=44):
 
 
 def horse():
-    s = Svg(300, 240)
+    s = Part(300, 240)
     coat = s.ball("#ece8f6", 0.35, 0.25)
     mane = s.ball("#b0703a", 0.35, 0.3)
     hoof = dark("#6a5a80", 0.3)
@@ -304,7 +334,7 @@ KNIGHT_W, KNIGHT_H = 130, 150
 
 
 def knight_body():
-    s = Svg(KNIGHT_W, KNIGHT_H)
+    s = Part(KNIGHT_W, KNIGHT_H)
     s.defs.append(ZIBBO_DEFS)
     cx, cy, r = 65, 92, 48
     s.add(circle(cx, cy, r, fill="url(#body)", stroke=OUT, stroke_width=7))
@@ -321,7 +351,7 @@ def knight_body():
 
 
 def knight_eyes(kind):
-    s = Svg(70, 40)
+    s = Part(70, 40)
     s.defs.append(ZIBBO_DEFS)
     for cx in (17, 53):
         if kind == "happy":
@@ -334,12 +364,12 @@ def knight_eyes(kind):
         if kind == "sad":
             inner = 1 if cx < 35 else -1
             pts = _lid(cx, 20, 14, 16, cx - 15 * inner, 20, cx + 15 * inner, 11)
-            s.add(poly(pts, fill="#7b4fe0", stroke=OUT, stroke_width=4, stroke_linejoin="round"))
+            s.add(poly(pts, fill=palette.violet, stroke=OUT, stroke_width=4, stroke_linejoin="round"))
     return s
 
 
 def knight_mouth(kind):
-    s = Svg(40, 24)
+    s = Part(40, 24)
     if kind == "sad":
         s.add(line("M8,18 Q20,6 32,18", OUT, 5))
     else:
@@ -352,8 +382,8 @@ LANCE_W, LANCE_H = 320, 40  # centred on the grip
 
 
 def lance():
-    s = Svg(LANCE_W, LANCE_H)
-    wood = s.linear("wood", [(0, "#e0a262"), (0.5, "#c07a3c"), (1, "#8a4c1e")])
+    s = Part(LANCE_W, LANCE_H)
+    wood = s.linear("wood", [(0, "#e0a262"), (0.5, palette.wood), (1, "#8a4c1e")])
     steel = s.linear("steel", [(0, "#ffffff"), (0.5, "#d8d8e8"), (1, "#8c8ca8")])
     s.add(rrect(150, 15, 130, 10, 5, fill=wood, stroke=OUT, stroke_width=4))
     s.add(path("M278,11 L316,20 L278,29 Z", fill=steel, stroke=OUT, stroke_width=4, stroke_linejoin="round"))
@@ -368,7 +398,7 @@ def lance():
 
 
 def cherry(d=96):
-    s = Svg(d, d)
+    s = Part(d, d)
     red = s.ball(RED, 0.35, 0.3)
     s.add(line("M34,62 Q40,34 60,18", OUT, 9))
     s.add(line("M66,66 Q62,38 60,18", OUT, 9))
@@ -384,9 +414,9 @@ def cherry(d=96):
 
 
 def bell(d=96):
-    s = Svg(d, d)
+    s = Part(d, d)
     body = "M48,12 Q70,12 72,42 Q74,64 86,72 L86,78 L10,78 L10,72 Q22,64 24,42 Q26,12 48,12 Z"
-    s.add(shadow(body, 3, 3))
+    s.add(shadow_path(body, 3, 3))
     s.add(path(body, fill=s.ball(GOLD, 0.35, 0.3), stroke=OUT, stroke_width=5.5, stroke_linejoin="round"))
     s.add(circle(48, 84, 8, fill=s.ball(ORANGE), stroke=OUT, stroke_width=4.5))
     s.add(circle(48, 10, 6, fill=s.ball(GOLD), stroke=OUT, stroke_width=4))
@@ -395,9 +425,9 @@ def bell(d=96):
 
 
 def seven(d=96):
-    s = Svg(d, d)
+    s = Part(d, d)
     shape = "M18,14 L80,14 L80,28 Q56,52 50,86 L30,86 Q34,54 58,30 L18,30 Z"
-    s.add(shadow(shape, 3, 4))
+    s.add(shadow_path(shape, 3, 4))
     s.add(path(shape, fill=s.ball(RED, 0.3, 0.25), stroke=OUT, stroke_width=6, stroke_linejoin="round"))
     s.add(line("M24,20 L66,20", "#ffffff", 4, 0.7))
     return s
@@ -409,7 +439,7 @@ WHEEL_COLOURS = [GOLD, PINK, CYAN, ORANGE, GREEN, PURPLE, RED, YELLOW]
 
 
 def wheel(d=240):
-    s = Svg(d, d)
+    s = Part(d, d)
     c = d / 2
     r = c - 10
     s.add(circle(c + 4, c + 5, r + 6, fill=OUT, fill_opacity=0.45))
@@ -421,20 +451,20 @@ def wheel(d=240):
         s.add(path(wedge_d(c, c, r - 10, a0, a0 + 360.0 / n), fill=g))
         am = math.radians(a0 + 180.0 / n)
         sx, sy = c + (r - 46) * math.cos(am), c + (r - 46) * math.sin(am)
-        s.add(path(star_d(sx, sy, 12, 5.5, 5, a0 + 180.0 / n), fill="#ffffff", fill_opacity=0.9,
+        s.add(path(pointed_star_d(sx, sy, 12, 5.5, 5, a0 + 180.0 / n), fill="#ffffff", fill_opacity=0.9,
                    stroke=OUT, stroke_width=2.5, stroke_linejoin="round"))
     for i in range(n):
         a = math.radians(-90 + 360.0 * i / n - 180.0 / n)
         s.add(line("M%s,%s L%s,%s" % (num(c), num(c), num(c + (r - 10) * math.cos(a)), num(c + (r - 10) * math.sin(a))),
                    "#ffffff", 3.5, 0.9))
-    s.add(circle(c, c, r - 4, fill="none", stroke=s.ball("#ffc83d", 0.3, 0.2), stroke_width=12))
+    s.add(circle(c, c, r - 4, fill="none", stroke=s.ball(palette.gold, 0.3, 0.2), stroke_width=12))
     s.add(circle(c, c, r - 4, fill="none", stroke=OUT, stroke_width=2))
     s.add(circle(c, c, r - 10, fill="none", stroke=OUT, stroke_width=3))
     return s
 
 
 def wheel_lights(d=240, phase=0):
-    s = Svg(d, d)
+    s = Part(d, d)
     c = d / 2
     r = c - 14
     for i in range(16):
@@ -446,7 +476,7 @@ def wheel_lights(d=240, phase=0):
 
 
 def hub(d=64):
-    s = Svg(d, d)
+    s = Part(d, d)
     c = d / 2
     s.add(circle(c, c, c - 5, fill=s.ball(GOLD), stroke=OUT, stroke_width=5))
     s.add(circle(c, c, c * 0.36, fill=s.ball(PINK), stroke=OUT, stroke_width=3))
@@ -455,9 +485,9 @@ def hub(d=64):
 
 
 def pointer(w=56, h=64):
-    s = Svg(w, h)
+    s = Part(w, h)
     shape = "M28,60 L8,18 Q6,6 18,6 L38,6 Q50,6 48,18 Z"
-    s.add(shadow(shape, 2.5, 3))
+    s.add(shadow_path(shape, 2.5, 3))
     s.add(path(shape, fill=s.ball(RED, 0.4, 0.3), stroke=OUT, stroke_width=5, stroke_linejoin="round"))
     s.add(circle(28, 18, 6, fill="#ffffff", fill_opacity=0.85))
     return s
@@ -467,21 +497,21 @@ def pointer(w=56, h=64):
 
 
 def trophy(w=170, h=200):
-    s = Svg(w, h)
+    s = Part(w, h)
     gold = s.ball(GOLD, 0.32, 0.22, 0.85)
     s.add(path("M44,40 Q8,40 12,72 Q16,102 56,106", fill="none", stroke=OUT, stroke_width=16, stroke_linecap="round"))
     s.add(path("M44,40 Q8,40 12,72 Q16,102 56,106", fill="none", stroke=GOLD, stroke_width=7, stroke_linecap="round"))
     s.add(path("M126,40 Q162,40 158,72 Q154,102 114,106", fill="none", stroke=OUT, stroke_width=16, stroke_linecap="round"))
     s.add(path("M126,40 Q162,40 158,72 Q154,102 114,106", fill="none", stroke=GOLD, stroke_width=7, stroke_linecap="round"))
     cup = "M34,22 L136,22 Q138,98 96,124 L96,140 L74,140 L74,124 Q32,98 34,22 Z"
-    s.add(shadow(cup, 4, 5))
+    s.add(shadow_path(cup, 4, 5))
     s.add(path(cup, fill=gold, stroke=OUT, stroke_width=7, stroke_linejoin="round"))
     s.add(ellipse(85, 22, 51, 9, fill=dark(GOLD, 0.25), stroke=OUT, stroke_width=6))
-    s.add(path(rounded_star_d(85, 70, 22, 10, 5), fill=s.ball(PINK, 0.35, 0.3), stroke=OUT, stroke_width=4,
+    s.add(path(star_d(85, 70, 22, 10, 5, k=0.12), fill=s.ball(PINK, 0.35, 0.3), stroke=OUT, stroke_width=4,
                stroke_linejoin="round"))
     s.add(line("M48,36 Q48,72 66,96", "#ffffff", 7, 0.75))
     base = "M50,150 L120,150 L130,186 L40,186 Z"
-    s.add(shadow(base, 4, 4))
+    s.add(shadow_path(base, 4, 4))
     s.add(path(base, fill=s.ball("#5a3fb8", 0.3, 0.2), stroke=OUT, stroke_width=6, stroke_linejoin="round"))
     s.add(rrect(58, 140, 54, 14, 5, fill=gold, stroke=OUT, stroke_width=5))
     s.add(rrect(64, 162, 42, 12, 4, fill=gold, stroke=OUT, stroke_width=3.5))
@@ -489,13 +519,13 @@ def trophy(w=170, h=200):
 
 
 def glint(w=26, h=90):
-    s = Svg(w, h)
+    s = Part(w, h)
     s.add(rrect(5, 4, w - 10, h - 8, (w - 10) / 2, fill="#ffffff", fill_opacity=0.85))
     return s
 
 
-def ball_body(color="#2f7dff", d=120):
-    s = Svg(d, d)
+def ball_body(color=palette.ballB, d=120):
+    s = Part(d, d)
     c = d / 2 - 2
     r = d / 2 - 8
     s.add(circle(c + 4, c + 5, r + 3, fill=OUT, fill_opacity=0.45))
@@ -504,17 +534,17 @@ def ball_body(color="#2f7dff", d=120):
 
 
 def ball_face(d=54):
-    s = Svg(d, d)
+    s = Part(d, d)
     c = d / 2
     s.add(circle(c, c, c - 3, fill=s.radial("face", [(0, "#ffffff"), (0.7, "#ffffff"), (1, "#dcdcec")], 0.42, 0.38, 0.65),
                  stroke="#1d57c0", stroke_width=3))
-    s.add(path(rounded_star_d(c, c + 1, c * 0.62, c * 0.28, 5), fill=s.ball(GOLD), stroke=OUT, stroke_width=2.4,
+    s.add(path(star_d(c, c + 1, c * 0.62, c * 0.28, 5, k=0.12), fill=s.ball(GOLD), stroke=OUT, stroke_width=2.4,
                stroke_linejoin="round"))
     return s
 
 
 def ball_gloss(d=120):
-    s = Svg(d, d)
+    s = Part(d, d)
     c = d / 2 - 2
     s.add(gloss(c, c, d / 2 - 16, 190, 268, 2.6, 0.85))
     s.add(circle(c + 18, c - 34, 4.5, fill="#ffffff", fill_opacity=0.85))
@@ -522,13 +552,13 @@ def ball_gloss(d=120):
 
 
 def bolt(d=100):
-    s = Svg(d, d, (0, 0, 100, 100))
+    s = Part(d, d, box=(0, 0, 100, 100))
     shape = ("M71.92,7 Q73.85,7 72.35,10 L60.35,34 Q58.85,37 61.2,37 L79.97,37 Q82.32,37 77.3,42.96 "
              "L37.13,90.67 Q32.11,96.64 33,92.77 L40.2,61.86 Q41.1,58 38.59,58 L18.49,58 Q15.97,58 19.83,52.9 "
              "L50.65,12.1 Q54.51,7 56.44,7 Z")
     inner = ("M67.7,10 Q69,10 67.5,13 L55.5,37 Q54,40 56.2,40 L73.8,40 Q76,40 72,44.9 L40,84.1 Q36,89 36.9,85.6 "
              "L44.1,58.4 Q45,55 42.7,55 L24.3,55 Q22,55 25.4,50.5 L52.6,14.5 Q56,10 57.3,10 Z")
-    s.add(shadow(shape, 4, 5))
+    s.add(shadow_path(shape, 4, 5))
     s.add(path(shape, fill=OUT))
     s.add(path(inner, fill=s.linear("bolt", [(0, "#aeecff"), (0.45, CYAN), (1, "#2d97c6")], 0, 0, 0.3, 1)))
     s.add(line("M55,17 L32,48", "#ffffff", 5, 0.8))
@@ -539,7 +569,7 @@ def bolt(d=100):
 
 
 def gift_box(w=150, h=120):
-    s = Svg(w, h)
+    s = Part(w, h)
     body = s.linear("giftb", [(0, light(PINK, 0.3)), (0.5, PINK), (1, dark(PINK, 0.3))])
     s.add(rrect(14, 10, 126, 104, 12, fill=OUT, fill_opacity=0.45))
     s.add(rrect(10, 6, 126, 104, 12, fill=body, stroke=OUT, stroke_width=7))
@@ -550,7 +580,7 @@ def gift_box(w=150, h=120):
 
 
 def gift_lid(w=170, h=96):
-    s = Svg(w, h)
+    s = Part(w, h)
     pinkl = s.linear("giftl", [(0, light(PINK, 0.4)), (1, dark(PINK, 0.2))])
     goldf = s.ball(GOLD, 0.35, 0.3)
     # the bow, then the lid over its knot
@@ -565,11 +595,11 @@ def gift_lid(w=170, h=96):
 
 
 def _wood(s):
-    return s.linear("wood", [(0, "#e0a262"), (0.5, "#c07a3c"), (1, "#8a4c1e")])
+    return s.linear("wood", [(0, "#e0a262"), (0.5, palette.wood), (1, "#8a4c1e")])
 
 
 def crate_body(w=160, h=120):
-    s = Svg(w, h)
+    s = Part(w, h)
     wood = _wood(s)
     band = s.linear("band", [(0, "#ffd08a"), (0.5, ORANGE), (1, "#c8600c")])
     s.add(rrect(14, 10, 140, 104, 12, fill=OUT, fill_opacity=0.45))
@@ -586,7 +616,7 @@ def crate_body(w=160, h=120):
 
 
 def crate_lid(w=176, h=44):
-    s = Svg(w, h)
+    s = Part(w, h)
     wood = _wood(s)
     band = s.linear("band", [(0, "#ffd08a"), (0.5, ORANGE), (1, "#c8600c")])
     s.add(rrect(10, 10, 162, 30, 9, fill=OUT, fill_opacity=0.45))

@@ -7,7 +7,7 @@ only what changes; the player carries the rest over from the key before it.
 import math
 import os
 
-from svgkit import num
+from common.shapes import num
 
 FIELDS = ("x", "y", "sx", "sy", "rot", "alpha")
 DEFAULT = {"x": 0.0, "y": 0.0, "sx": 1.0, "sy": 1.0, "rot": 0.0, "alpha": 1.0}

@@ -5,7 +5,7 @@ landmarks are placed within it and the ground is drawn as bands whose sides and 
 follow the card's own rounded edge (`band`).
 """
 
-from svgkit import OUT, n, smooth
+from common.canvas import OUT, n, smooth
 
 W, H = 560, 360
 # The card inside the picture; the rest is room for the outline and the drop shadow.

@@ -13,13 +13,13 @@ import sys
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 sys.path.insert(1, str(HERE.parent / "themes"))
+sys.path.insert(2, str(HERE.parent))
 
 import card  # noqa: E402
 import scenes  # noqa: E402
 from badges import arrow, lock  # noqa: E402
-from svgkit import Svg  # noqa: E402
-
-OUT_DIR = HERE.parents[2] / "assets" / "sprites" / "rooms"
+from common.canvas import Canvas  # noqa: E402
+from common.paths import assets  # noqa: E402
 
 # Each room's sky, top to bottom.
 SKIES = {
@@ -36,7 +36,7 @@ SKIES = {
 
 
 def room(room_id):
-    s = Svg(card.W, card.H)
+    s = Canvas(card.W, card.H)
     card.shadow(s)
     card.sky(s, SKIES[room_id])
     # Seeded per room so a re-run writes the same files.
@@ -46,13 +46,13 @@ def room(room_id):
 
 
 def write(name, s):
-    target = OUT_DIR / f"{name}.svg"
+    target = assets() / "sprites" / "rooms" / f"{name}.svg"
     target.write_text(s.render(), encoding="utf-8")
     print(f"{target.name}: {target.stat().st_size // 1024} KB")
 
 
 def main(argv):
-    OUT_DIR.mkdir(parents=True, exist_ok=True)
+    (assets() / "sprites" / "rooms").mkdir(parents=True, exist_ok=True)
     ids = [int(a) for a in argv] or list(scenes.ROOMS)
     for room_id in ids:
         write(f"room_{room_id}", room(room_id))

@@ -13,7 +13,8 @@ import snow
 import water
 from card import X0, X1, Y0, Y1, band
 from props import cloud, flower, grass_tufts, palm, sparkles, sun, wave_line
-from svgkit import OUT, n, star_path
+from common import palette
+from common.canvas import OUT, n, star_path
 
 
 def group(s, tx, ty, k):
@@ -53,7 +54,7 @@ def draw_farm(s, rng):
     group(s, 300, 20, 0.7)
     farm._hen(s, 120, 360)
     s.close()
-    for x, y, c in ((40, 300, "#ff5fa2"), (520, 300, "#ffffff"), (60, 318, "#ffe14d")):
+    for x, y, c in ((40, 300, palette.ticketPink), (520, 300, "#ffffff"), (60, 318, palette.starYellow)):
         flower(s, x, y, 7, c)
 
 
@@ -136,10 +137,10 @@ def draw_water(s, rng):
          "#3a9ccc", stroke="#1a5a8a", sw=3, stroke_opacity=0.4, fill_opacity=0.7)
     water._jelly(s, 470, 84, 20, "#ff9ad8")
     water._jelly(s, 98, 110, 15, "#c8a8ff")
-    water._fish(s, 250, 130, 26, "#ffe14d", "#ff9a2e")
-    water._fish(s, 380, 96, 22, "#8af0ff", "#2f7dff", flip=True)
-    water._fish(s, 410, 190, 20, "#ffb0d8", "#ff5fa2", flip=True)
-    water._fish(s, 150, 196, 22, "#ff9a2e", "#e05a10", stripes="#ffffff")
+    water._fish(s, 250, 130, 26, palette.starYellow, palette.keyOrange)
+    water._fish(s, 380, 96, 22, "#8af0ff", palette.ballB, flip=True)
+    water._fish(s, 410, 190, 20, "#ffb0d8", palette.ticketPink, flip=True)
+    water._fish(s, 150, 196, 22, palette.keyOrange, "#e05a10", stripes="#ffffff")
     band(s, [(40, 274), (130, 262), (240, 276), (350, 264), (450, 278), (520, 266)],
          s.linear([(0, "#ffe8b0"), (1, "#e0b06a")], 0, 260, 0, 338), sw=4)
     weed = s.linear([(0, "#a8f07a"), (1, "#3aa04a")], 0, 120, 0, 300)
@@ -212,7 +213,7 @@ def draw_canyon(s, rng):
 
 def draw_japan(s, rng):
     s.el("circle", cx=236, cy=70, r=56, fill=s.radial([(0, "#ffd0d0", 0.6), (1, "#ffd0d0", 0)], 236, 70, 56))
-    s.solid("circle", s.ball("#ff9a8a", "#ff4d4d", "#d02a3a"), sw=3, cx=236, cy=70, r=26)
+    s.solid("circle", s.ball("#ff9a8a", palette.dangerRed, "#d02a3a"), sw=3, cx=236, cy=70, r=26)
     group(s, -130, 16, 0.36)
     japan._mountain(s)
     s.close()
@@ -247,7 +248,7 @@ def draw_circus(s, rng):
          s.linear([(0, "#a8e08a"), (1, "#70c070")], 0, 220, 0, 300), stroke="#2a5a5a", sw=3, stroke_opacity=0.6)
     group(s, -32, 66, 0.3)
     circus._small_tent(s, 360, 760, 300, 300, "#35a8ff", "#ffffff")
-    circus._small_tent(s, 1700, 760, 300, 300, "#ffc83d", "#ff5fa2")
+    circus._small_tent(s, 1700, 760, 300, 300, palette.gold, palette.ticketPink)
     s.close()
     circus._bunting(s, 280, 40, 30, 120, 20, 7, 16)
     circus._bunting(s, 280, 40, 530, 120, 20, 7, 16)
@@ -257,14 +258,14 @@ def draw_circus(s, rng):
     band(s, [(40, 288), (170, 280), (300, 290), (430, 278), (520, 286)],
          s.linear([(0, "#8ad070"), (1, "#4a9a56")], 0, 278, 0, 338), sw=4)
     group(s, 0, 0, 0.5)
-    circus._balloons(s, 110, 330, ("#ff4d4d", "#ffc83d", "#35d0ff", "#3ccf6e"))
-    circus._balloons(s, 950, 330, ("#ff5fa2", "#35d0ff", "#ffe14d", "#ff9a2e"))
+    circus._balloons(s, 110, 330, (palette.dangerRed, palette.gold, palette.energyCyan, palette.successGreen))
+    circus._balloons(s, 950, 330, (palette.ticketPink, palette.energyCyan, palette.starYellow, palette.keyOrange))
     s.close()
     for _ in range(8):
         x, y = rng.uniform(40, 520), rng.uniform(30, 200)
         if 170 < x < 390:
             continue
-        s.path(star_path(x, y, 7, 3.2), fill="#ffe14d", stroke=OUT, sw=2)
+        s.path(star_path(x, y, 7, 3.2), fill=palette.starYellow, stroke=OUT, sw=2)
 
 
 ROOMS = {

@@ -1,7 +1,8 @@
 """Room 7, Canyon: red rock mesas under a big desert sun, with cacti on the sand."""
 
 from props import bird, cloud, sky, sun
-from svgkit import OUT, n, ridge_path
+from common import palette
+from common.canvas import OUT, n, ridge_path
 
 
 def _mesa(s, profile, light, dark, band, sw=6, outline=OUT, shadow=True):
@@ -41,8 +42,8 @@ def _cactus(s, x, base, h, arms, k=1.0):
     s.open(transform=f"translate({n(-w * 0.22)},0)")
     s.line(path, "#8ae07a", w * 0.18, 0.8)
     s.close()
-    s.el("circle", cx=n(x), cy=n(base - h - w * 0.3), r=n(12 * k), fill="#ff5fa2", stroke=OUT, stroke_width=4)
-    s.el("circle", cx=n(x), cy=n(base - h - w * 0.3), r=n(4 * k), fill="#ffe14d")
+    s.el("circle", cx=n(x), cy=n(base - h - w * 0.3), r=n(12 * k), fill=palette.ticketPink, stroke=OUT, stroke_width=4)
+    s.el("circle", cx=n(x), cy=n(base - h - w * 0.3), r=n(4 * k), fill=palette.starYellow)
 
 
 def _prickly(s, x, base, k=1.0):
@@ -50,7 +51,7 @@ def _prickly(s, x, base, k=1.0):
     for dx, dy, rx, ry in pads:
         s.el("ellipse", cx=n(x + dx * k), cy=n(base + dy * k), rx=n(rx * k), ry=n(ry * k * 1.2),
              fill=s.ball("#a8f08a", "#4cb85a", "#2e8a44"), stroke=OUT, stroke_width=5)
-    s.open(fill="#ff5fa2", stroke=OUT, stroke_width=3)
+    s.open(fill=palette.ticketPink, stroke=OUT, stroke_width=3)
     for dx, dy in ((-46, -122), (40, -128), (-6, -156)):
         s.el("circle", cx=n(x + dx * k), cy=n(base + dy * k), r=n(8 * k))
     s.close()

@@ -3,9 +3,10 @@
 import math
 
 from props import cloud, sky, sparkles
-from svgkit import OUT, n, ridge_path, star_path
+from common import palette
+from common.canvas import OUT, n, ridge_path, star_path
 
-FLAGS = ("#ff4d4d", "#ffc83d", "#35d0ff", "#3ccf6e", "#ff5fa2", "#ff9a2e")
+FLAGS = (palette.dangerRed, palette.gold, palette.energyCyan, palette.successGreen, palette.ticketPink, palette.keyOrange)
 
 
 def _bunting(s, x0, y0, x1, y1, sag, count, size=34):
@@ -41,9 +42,9 @@ def _big_top(s, x, peak_y, eave_y, half, base):
     s.path(f"M{x - 90},{base} L{x - 90},{base - 150} Q{x - 90},{base - 220} {x},{base - 220} "
            f"Q{x + 90},{base - 220} {x + 90},{base - 150} L{x + 90},{base}Z", fill="#3a1a4a", stroke=OUT, sw=6)
     s.path(f"M{x - 96},{base - 150} Q{x - 96},{base - 226} {x},{base - 226} L{x - 10},{base - 220} "
-           f"Q{x - 50},{base - 120} {x - 96},{base}Z", fill="#ffc83d", stroke=OUT, sw=5)
+           f"Q{x - 50},{base - 120} {x - 96},{base}Z", fill=palette.gold, stroke=OUT, sw=5)
     s.path(f"M{x + 96},{base - 150} Q{x + 96},{base - 226} {x},{base - 226} L{x + 10},{base - 220} "
-           f"Q{x + 50},{base - 120} {x + 96},{base}Z", fill="#ffc83d", stroke=OUT, sw=5)
+           f"Q{x + 50},{base - 120} {x + 96},{base}Z", fill=palette.gold, stroke=OUT, sw=5)
     s.el("ellipse", cx=x, cy=base + 4, rx=70, ry=10, fill="#ffe88a", fill_opacity=0.5)
     # Roof: alternating gores flaring out from the peak, each ending in a scallop.
     gores = 12
@@ -65,14 +66,14 @@ def _big_top(s, x, peak_y, eave_y, half, base):
     # Gold trim, a collar hiding where the stripes meet, and the flag on top.
     s.path(f"M{x - 26},{peak_y + 44} Q{x},{peak_y + 56} {x + 26},{peak_y + 44} L{x + 8},{peak_y - 4} "
            f"L{x - 8},{peak_y - 4}Z", fill=s.vertical([(0, "#fff0a0"), (1, "#e0a020")]), stroke=OUT, sw=5)
-    s.open(fill="#ffc83d", stroke=OUT, stroke_width=4)
+    s.open(fill=palette.gold, stroke=OUT, stroke_width=4)
     for e in eaves:
         s.el("circle", cx=n(e[0]), cy=eave_y, r=10)
     s.close()
     s.line(f"M{x},{peak_y} L{x},{peak_y - 90}", OUT, 7)
     s.path(f"M{x + 3},{peak_y - 90} Q{x + 40},{peak_y - 100} {x + 80},{peak_y - 76} Q{x + 40},{peak_y - 62} "
-           f"{x + 3},{peak_y - 58}Z", fill="#ffc83d", stroke=OUT, sw=4)
-    s.el("circle", cx=x, cy=peak_y - 94, r=10, fill="#ff4d4d", stroke=OUT, stroke_width=4)
+           f"{x + 3},{peak_y - 58}Z", fill=palette.gold, stroke=OUT, sw=4)
+    s.el("circle", cx=x, cy=peak_y - 94, r=10, fill=palette.dangerRed, stroke=OUT, stroke_width=4)
 
 
 def _small_tent(s, x, base, w, h, a, b):
@@ -94,7 +95,7 @@ def _small_tent(s, x, base, w, h, a, b):
         s.path(f"M{x},{n(peak)} L{n(x0)},{n(eave)} Q{n(x0 + w / 8)},{n(eave + 26)} {n(x0 + w / 4)},{n(eave)}Z",
                fill=a if i % 2 == 0 else b, stroke=OUT, sw=5)
     s.line(f"M{x},{n(peak)} L{x},{n(peak - 50)}", OUT, 5)
-    s.path(f"M{x + 2},{n(peak - 50)} L{x + 44},{n(peak - 40)} L{x + 2},{n(peak - 30)}Z", fill="#3ccf6e", stroke=OUT,
+    s.path(f"M{x + 2},{n(peak - 50)} L{x + 44},{n(peak - 40)} L{x + 2},{n(peak - 30)}Z", fill=palette.successGreen, stroke=OUT,
            sw=3)
 
 
@@ -138,12 +139,12 @@ def draw(s, rng):
     _spotlight(s, 1680, 940, -100, "#ffd0f0")
     cloud(s, 300, 170, 0.7)
     cloud(s, 1900, 180, 0.75, flip=True)
-    sparkles(s, rng, (20, 20, 2180, 500), 16, ["#ffffff", "#ffe14d"], size=(8, 18), avoid=(480, 160, 1720, 500))
+    sparkles(s, rng, (20, 20, 2180, 500), 16, ["#ffffff", palette.starYellow], size=(8, 18), avoid=(480, 160, 1720, 500))
     # Fairground hills, then the tents.
     s.path(ridge_path([(-40, 640), (300, 610), (700, 636), (1100, 616), (1500, 640), (1900, 606), (2240, 630)]),
            fill=s.linear([(0, "#a8e08a"), (1, "#70c070")], 0, 600, 0, 760), stroke="#2a5a5a", sw=5, stroke_opacity=0.6)
     _small_tent(s, 300, 760, 300, 300, "#35a8ff", "#ffffff")
-    _small_tent(s, 1900, 760, 300, 300, "#ffc83d", "#ff5fa2")
+    _small_tent(s, 1900, 760, 300, 300, palette.gold, palette.ticketPink)
     _bunting(s, 1100, 60, -20, 330, 60, 12)
     _bunting(s, 1100, 60, 2220, 330, 60, 12)
     _big_top(s, 1100, 140, 420, 460, 780)
@@ -156,8 +157,8 @@ def draw(s, rng):
     # Top strings stop short of the big top's flag.
     _bunting(s, -20, 24, 820, 24, 50, 12, 30)
     _bunting(s, 1380, 24, 2220, 24, 50, 12, 30)
-    _balloons(s, 120, 520, ("#ff4d4d", "#ffc83d", "#35d0ff", "#3ccf6e"))
-    _balloons(s, 2060, 500, ("#ff5fa2", "#35d0ff", "#ffe14d", "#ff9a2e"))
+    _balloons(s, 120, 520, (palette.dangerRed, palette.gold, palette.energyCyan, palette.successGreen))
+    _balloons(s, 2060, 500, (palette.ticketPink, palette.energyCyan, palette.starYellow, palette.keyOrange))
     _lamp(s, 330, 990, -62)
     _lamp(s, 1870, 990, -118)
     # Confetti and stars in front.
@@ -166,7 +167,7 @@ def draw(s, rng):
         if 470 < x < 1730 and 140 < y < 900:
             continue
         if i % 3 == 0:
-            s.path(star_path(x, y, 12, 5.5), fill="#ffe14d", stroke=OUT, sw=2.5)
+            s.path(star_path(x, y, 12, 5.5), fill=palette.starYellow, stroke=OUT, sw=2.5)
         else:
             s.el("rect", x=n(x), y=n(y), width=14, height=7, rx=2, fill=FLAGS[i % len(FLAGS)],
                  transform=f"rotate({n(rng.uniform(0, 180))} {n(x)} {n(y)})")

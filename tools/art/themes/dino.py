@@ -3,7 +3,8 @@
 import math
 
 from props import cloud, sky
-from svgkit import OUT, n, ridge_path
+from common import palette
+from common.canvas import OUT, n, ridge_path
 
 # Long-neck dinosaur facing right, feet on y = 0, about 660 x 410.
 SAUROPOD = [
@@ -55,7 +56,7 @@ def _sauropod(s, x, y, k):
     _eye(s, x + 300 * k, y - 385 * k, 9 * k)
     s.line(f"M{n(x + 306 * k)},{n(y - 362 * k)} Q{n(x + 318 * k)},{n(y - 360 * k)} {n(x + 326 * k)},{n(y - 370 * k)}",
            OUT, 4 * k)
-    s.el("ellipse", cx=n(x + 292 * k), cy=n(y - 366 * k), rx=n(9 * k), ry=n(5 * k), fill="#ff5fa2", fill_opacity=0.6)
+    s.el("ellipse", cx=n(x + 292 * k), cy=n(y - 366 * k), rx=n(9 * k), ry=n(5 * k), fill=palette.ticketPink, fill_opacity=0.6)
 
 
 def _stego(s, x, y, k):
@@ -73,14 +74,14 @@ def _stego(s, x, y, k):
         a = math.radians(ang)
         s.path(f"M{n(x + (px - 8) * k)},{n(y + py * k)} L{n(x + (px + 40 * math.cos(a)) * k)},"
                f"{n(y + (py - 40 * math.sin(a)) * k)} L{n(x + (px + 8) * k)},{n(y + py * k)}Z",
-               fill="#fff6e0", stroke=OUT, sw=4)
+               fill=palette.cardCream, stroke=OUT, sw=4)
     d = _outline(STEGO, x, y, k)
     s.path(d, fill=OUT, fill_opacity=0.25, transform="translate(10,8)")
     s.path(d, fill=s.radial([(0, "#fff09a"), (0.55, "#f2b63a"), (1, "#c07a20")], x - 80 * k, y - 170 * k, 360 * k),
            stroke=OUT, sw=7)
     s.path(_outline([("M", (-80, -40)), ("C", (-20, -24), (50, -26), (100, -46)), ("C", (40, -70), (-40, -70),
                                                                                     (-80, -40))], x, y, k),
-           fill="#fff6e0", fill_opacity=0.45)
+           fill=palette.cardCream, fill_opacity=0.45)
     _eye(s, x - 200 * k, y - 56 * k, 8 * k)
     s.line(f"M{n(x - 228 * k)},{n(y - 36 * k)} Q{n(x - 214 * k)},{n(y - 30 * k)} {n(x - 200 * k)},{n(y - 36 * k)}",
            OUT, 4 * k)
@@ -178,7 +179,7 @@ def _nest(s, x, y):
     for ex, ey, r, c in ((x - 50, y - 30, 38, "#bff0ff"), (x + 48, y - 26, 34, "#ffd6ee"), (x, y - 46, 42, "#fff6b0")):
         s.el("ellipse", cx=n(ex), cy=n(ey), rx=n(r * 0.78), ry=n(r), fill=s.ball("#ffffff", c, c),
              stroke=OUT, stroke_width=6)
-        s.open(fill="#35d0ff" if c != "#bff0ff" else "#ff5fa2", fill_opacity=0.55)
+        s.open(fill=palette.energyCyan if c != "#bff0ff" else palette.ticketPink, fill_opacity=0.55)
         s.el("circle", cx=n(ex - r * 0.2), cy=n(ey - r * 0.1), r=n(r * 0.16))
         s.el("circle", cx=n(ex + r * 0.3), cy=n(ey + r * 0.35), r=n(r * 0.12))
         s.close()
@@ -192,7 +193,7 @@ def _volcano(s):
     s.path(cone, fill=OUT, fill_opacity=0.2, transform="translate(16,10)")
     s.path(cone, fill=s.radial([(0, "#d89a8a"), (0.55, "#9a5e66"), (1, "#6a3c52")], 1360, 300, 520), stroke=OUT, sw=7)
     # Lava: a pool in the crater and streams down the flank.
-    lava = s.linear([(0, "#fff27a"), (0.4, "#ffb030"), (1, "#ff5a36")], 0, 260, 0, 640)
+    lava = s.linear([(0, "#fff27a"), (0.4, "#ffb030"), (1, palette.daub)], 0, 260, 0, 640)
     s.path("M1440,272 Q1500,300 1570,272 L1560,262 L1450,262Z", fill="#fff27a", stroke=OUT, sw=5)
     s.path("M1470,276 Q1480,330 1450,380 Q1420,430 1440,490 Q1452,540 1420,600 L1448,606 Q1482,540 1470,486 "
            "Q1460,430 1494,380 Q1516,330 1512,282Z", fill=lava, stroke=OUT, sw=5)
@@ -210,7 +211,7 @@ def _volcano(s):
 
 def draw(s, rng):
     sky(s, [(0, "#5cc4ff"), (0.35, "#a8e2ff"), (0.55, "#ffe6b0"), (0.7, "#ffc98a"), (1, "#ffc98a")])
-    s.el("circle", cx=420, cy=170, r=70, fill=s.ball("#fffbd0", "#ffe14d", "#ffb020"), stroke=OUT, stroke_width=6)
+    s.el("circle", cx=420, cy=170, r=70, fill=s.ball("#fffbd0", palette.starYellow, "#ffb020"), stroke=OUT, stroke_width=6)
     s.el("circle", cx=420, cy=170, r=150, fill=s.radial([(0, "#fff6b0", 0.5), (1, "#fff6b0", 0)], 420, 170, 150))
     cloud(s, 160, 110, 0.7)
     cloud(s, 860, 150, 0.6, flip=True)

@@ -1,7 +1,8 @@
 """Room 3, Fairyland: a pastel castle under a rainbow, spotted mushrooms and sparkles."""
 
 from props import cloud, flower, sky, sparkles
-from svgkit import OUT, n, ridge_path
+from common import palette
+from common.canvas import OUT, n, ridge_path
 
 
 def _window(s, x, y, w, h, glow="#fff2a6"):
@@ -10,7 +11,7 @@ def _window(s, x, y, w, h, glow="#fff2a6"):
     s.path(d, fill=s.vertical([(0, glow), (1, "#ffb0d8")]), stroke=OUT, sw=4)
 
 
-def _tower(s, x, top, base, w, wall, roof, roof_h, windows=1, flag="#ff5fa2"):
+def _tower(s, x, top, base, w, wall, roof, roof_h, windows=1, flag=palette.ticketPink):
     body = f"M{n(x - w / 2)},{n(base)} L{n(x - w / 2)},{n(top)} L{n(x + w / 2)},{n(top)} L{n(x + w / 2)},{n(base)}Z"
     s.path(body, fill=OUT, fill_opacity=0.22, transform="translate(10,8)")
     s.path(body, fill=wall, stroke=OUT, sw=6)
@@ -30,7 +31,7 @@ def _tower(s, x, top, base, w, wall, roof, roof_h, windows=1, flag="#ff5fa2"):
     s.line(f"M{n(x)},{n(tip)} L{n(x)},{n(tip - 44)}", OUT, 4)
     s.path(f"M{n(x + 2)},{n(tip - 44)} Q{n(x + 24)},{n(tip - 44)} {n(x + 40)},{n(tip - 34)} Q{n(x + 24)},"
            f"{n(tip - 28)} {n(x + 2)},{n(tip - 26)}Z", fill=flag, stroke=OUT, sw=3)
-    s.el("circle", cx=n(x), cy=n(tip - 46), r=5, fill="#ffe14d", stroke=OUT, stroke_width=2.5)
+    s.el("circle", cx=n(x), cy=n(tip - 46), r=5, fill=palette.starYellow, stroke=OUT, stroke_width=2.5)
 
 
 def _castle(s):
@@ -38,8 +39,8 @@ def _castle(s):
     lilac = s.linear([(0, "#f2eaff"), (1, "#c8b4f0")], 0, 200, 0, 660)
     roof_v = s.ball("#d8c8ff", "#9b7bff", "#6a4ad0", cx=0.3, cy=0.5, r=0.9)
     roof_p = s.ball("#ffd0ea", "#ff7ab8", "#d0408a", cx=0.3, cy=0.5, r=0.9)
-    _tower(s, 780, 380, 660, 70, lilac, roof_p, 120, flag="#35d0ff")
-    _tower(s, 1420, 380, 660, 70, lilac, roof_p, 120, flag="#35d0ff")
+    _tower(s, 780, 380, 660, 70, lilac, roof_p, 120, flag=palette.energyCyan)
+    _tower(s, 1420, 380, 660, 70, lilac, roof_p, 120, flag=palette.energyCyan)
     # Curtain wall with battlements and the gate.
     merlons = "".join(f"L{x},300 L{x},282 L{x + 26},282 L{x + 26},300 " for x in range(830, 1370, 44))
     wall = f"M820,660 L820,300 {merlons}L1380,300 L1380,660Z"
@@ -49,14 +50,14 @@ def _castle(s):
     s.path("M1040,660 L1040,560 Q1040,500 1100,500 Q1160,500 1160,560 L1160,660Z",
            fill=s.vertical([(0, "#8a5ac8"), (1, "#4a2a8a")]), stroke=OUT, sw=6)
     s.line("M1060,560 Q1060,520 1100,520 Q1140,520 1140,560 M1100,520 L1100,660", "#c8a8ff", 4, 0.6)
-    s.el("circle", cx=1146, cy=600, r=5, fill="#ffe14d")
+    s.el("circle", cx=1146, cy=600, r=5, fill=palette.starYellow)
     for x in (900, 1300):
         _window(s, x, 450, 30, 50)
     _tower(s, 940, 220, 660, 90, lilac, roof_v, 150, windows=2)
     _tower(s, 1260, 220, 660, 90, lilac, roof_v, 150, windows=2)
-    _tower(s, 1100, 160, 500, 110, pink, roof_p, 170, windows=2, flag="#ffe14d")
+    _tower(s, 1100, 160, 500, 110, pink, roof_p, 170, windows=2, flag=palette.starYellow)
     # A heart over the gate.
-    s.path("M1100,478 C1070,458 1078,430 1100,444 C1122,430 1130,458 1100,478Z", fill="#ff5fa2", stroke=OUT, sw=3)
+    s.path("M1100,478 C1070,458 1078,430 1100,444 C1122,430 1130,458 1100,478Z", fill=palette.ticketPink, stroke=OUT, sw=3)
 
 
 def _mushroom(s, x, base, r, cap="#ff5a6a", spots="#ffffff", tilt=0):
@@ -64,7 +65,7 @@ def _mushroom(s, x, base, r, cap="#ff5a6a", spots="#ffffff", tilt=0):
             f"{n(base - r * 0.82)} L{n(x + r * 0.26)},{n(base - r * 0.82)} Q{n(x + r * 0.38)},{n(base - r * 0.5)} "
             f"{n(x + r * 0.32)},{n(base)} Q{n(x)},{n(base + r * 0.08)} {n(x - r * 0.32)},{n(base)}Z")
     s.path(stem, fill=OUT, fill_opacity=0.22, transform=f"translate({n(r * 0.1)},{n(r * 0.08)})")
-    s.path(stem, fill=s.vertical([(0, "#fff6e0"), (1, "#e8d2b0")]), stroke=OUT, sw=max(4, r * 0.06))
+    s.path(stem, fill=s.vertical([(0, palette.cardCream), (1, "#e8d2b0")]), stroke=OUT, sw=max(4, r * 0.06))
     cy = base - r * 0.78
     capd = (f"M{n(x - r)},{n(cy)} C{n(x - r)},{n(cy - r * 0.95)} {n(x + r)},{n(cy - r * 0.95)} {n(x + r)},{n(cy)} "
             f"Q{n(x)},{n(cy + r * 0.22)} {n(x - r)},{n(cy)}Z")
@@ -126,7 +127,7 @@ def draw(s, rng):
     _mushroom(s, 160, 990, 62, cap="#35b0ff")
     _mushroom(s, 1880, 965, 140, cap="#b070ff", tilt=6)
     _mushroom(s, 1690, 992, 78, tilt=-8)
-    _mushroom(s, 2070, 990, 60, cap="#ff9a2e")
+    _mushroom(s, 2070, 990, 60, cap=palette.keyOrange)
     for i, (x, y) in enumerate(((600, 950), (700, 985), (1440, 960), (1560, 990), (1080, 980))):
         flower(s, x, y, 10, ["#ff8ac8", "#ffffff", "#b8a0ff"][i % 3])
     sparkles(s, rng, (20, 20, 2180, 640), 26, ["#ffffff", "#fff08a", "#ffd0ec"], size=(8, 22),

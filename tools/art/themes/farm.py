@@ -1,7 +1,8 @@
 """Room 1, Farm: a red barn and silo among patchwork fields, hay bales and a wooden fence."""
 
 from props import cloud, flower, grass_tufts, rolling, sky, sun
-from svgkit import OUT, n, pts, ridge_path
+from common import palette
+from common.canvas import OUT, n, pts, ridge_path
 
 
 def _field(s, quad, fill, row_color, rows):
@@ -37,21 +38,21 @@ def _barn(s):
     s.path(roof, fill=s.vertical([(0, "#8e94b8"), (1, "#565c84")]), stroke=OUT, sw=6)
     s.line("M" + pts([(350, 524), (398, 440), (520, 384)]), "#ffffff", 4, 0.45)
     # Hayloft.
-    s.solid("rect", "#fff6e0", sw=6, x=484, y=452, width=72, height=70, rx=6)
+    s.solid("rect", palette.cardCream, sw=6, x=484, y=452, width=72, height=70, rx=6)
     s.solid("rect", "#4a2030", sw=0, x=494, y=462, width=52, height=50, rx=3)
     s.path("M494,512 Q505,488 520,496 Q532,484 546,500 L546,512Z", fill="#ffd24a", stroke="#c08a20", sw=2)
     # Weathervane on the ridge.
     s.line("M520,378 L520,318 M498,334 L542,334", OUT, 5)
     s.path("M490,334 L506,322 L506,330 L536,330 L536,324 L552,334 L536,344 L536,338 L506,338 L506,346Z",
-           fill="#ffc83d", stroke=OUT, sw=3)
+           fill=palette.gold, stroke=OUT, sw=3)
     # Big doors with their white cross braces.
-    s.solid("rect", "#fff6e0", sw=6, x=446, y=576, width=148, height=124, rx=4)
+    s.solid("rect", palette.cardCream, sw=6, x=446, y=576, width=148, height=124, rx=4)
     for x in (458, 524):
         s.solid("rect", "#c02a30", sw=0, x=x, y=588, width=58, height=112)
-        s.line(f"M{x},588 L{x + 58},700 M{x + 58},588 L{x},700", "#fff6e0", 9, cap="butt")
+        s.line(f"M{x},588 L{x + 58},700 M{x + 58},588 L{x},700", palette.cardCream, 9, cap="butt")
     s.line("M520,576 L520,700", OUT, 5)
     # White trim along the wall corners.
-    s.line("M366,528 L366,698 M674,528 L674,698", "#fff6e0", 6, 0.9)
+    s.line("M366,528 L366,698 M674,528 L674,698", palette.cardCream, 6, 0.9)
 
 
 def _silo(s):
@@ -94,7 +95,7 @@ def _tree(s, x, base, size):
     fill = s.radial([(0, "#b8f07a"), (0.5, "#5fc446"), (1, "#2e8a3a")], x - size * 0.35, base - size * 1.5,
                     size * 1.5)
     s.blob(c, fill, sw=6, shadow=(10, 10, 0.25))
-    s.open(fill="#ff4d4d")
+    s.open(fill=palette.dangerRed)
     for dx, dy in ((-0.3, -1.0), (0.25, -1.2), (0.45, -0.8), (-0.5, -0.78), (0.05, -0.72)):
         s.el("circle", cx=n(x + dx * size), cy=n(base + dy * size), r=n(size * 0.06))
     s.close()
@@ -103,17 +104,17 @@ def _tree(s, x, base, size):
 def _hen(s, x, y, flip=False):
     k = -1 if flip else 1
     s.path(f"M{n(x - 6 * k)},{n(y - 52)} q{n(6 * k)},-14 {n(12 * k)},0 q{n(8 * k)},-10 {n(12 * k)},4 "
-           f"q{n(2 * k)},8 {n(-8 * k)},10Z", fill="#ff4d4d", stroke=OUT, sw=3)
+           f"q{n(2 * k)},8 {n(-8 * k)},10Z", fill=palette.dangerRed, stroke=OUT, sw=3)
     body = (f"M{n(x - 34 * k)},{n(y - 34)} Q{n(x - 40 * k)},{n(y - 58)} {n(x - 24 * k)},{n(y - 48)} "
             f"Q{n(x - 10 * k)},{n(y - 30)} {n(x - 2 * k)},{n(y - 40)} Q{n(x + 4 * k)},{n(y - 56)} {n(x + 16 * k)},"
             f"{n(y - 46)} Q{n(x + 26 * k)},{n(y - 34)} {n(x + 22 * k)},{n(y - 18)} Q{n(x + 14 * k)},{n(y)} "
             f"{n(x - 8 * k)},{n(y - 2)} Q{n(x - 32 * k)},{n(y - 6)} {n(x - 34 * k)},{n(y - 34)}Z")
     s.path(body, fill=OUT, fill_opacity=0.25, transform="translate(6,5)")
-    s.path(body, fill=s.ball("#ffffff", "#fff6e0", "#e6cfa6"), stroke=OUT, sw=4)
-    s.path(f"M{n(x + 20 * k)},{n(y - 42)} l{n(12 * k)},4 l{n(-12 * k)},5Z", fill="#ff9a2e", stroke=OUT, sw=3)
+    s.path(body, fill=s.ball("#ffffff", palette.cardCream, "#e6cfa6"), stroke=OUT, sw=4)
+    s.path(f"M{n(x + 20 * k)},{n(y - 42)} l{n(12 * k)},4 l{n(-12 * k)},5Z", fill=palette.keyOrange, stroke=OUT, sw=3)
     s.el("circle", cx=n(x + 12 * k), cy=n(y - 42), r=3.5, fill=OUT)
     s.line(f"M{n(x - 4 * k)},{n(y - 2)} L{n(x - 6 * k)},{n(y + 10)} M{n(x + 6 * k)},{n(y - 2)} "
-           f"L{n(x + 6 * k)},{n(y + 10)}", "#ff9a2e", 4)
+           f"L{n(x + 6 * k)},{n(y + 10)}", palette.keyOrange, 4)
 
 
 def _fence(s):
@@ -174,4 +175,4 @@ def draw(s, rng):
     s.card_band()
     _fence(s)
     for i, (x, y) in enumerate(((110, 860), (330, 850), (1885, 852), (2110, 862), (1280, 975), (860, 980))):
-        flower(s, x, y, 10, ["#ff5fa2", "#ffffff", "#ffe14d"][i % 3], "#ff9a2e" if i % 3 == 2 else "#ffe14d")
+        flower(s, x, y, 10, [palette.ticketPink, "#ffffff", palette.starYellow][i % 3], palette.keyOrange if i % 3 == 2 else palette.starYellow)

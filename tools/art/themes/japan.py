@@ -3,7 +3,8 @@
 import math
 
 from props import sky
-from svgkit import OUT, n, ridge_path
+from common import palette
+from common.canvas import OUT, n, ridge_path
 
 BLOSSOM = ("#fff0f6", "#ffb8d8", "#f080b0")
 
@@ -63,12 +64,12 @@ def _pagoda(s, x, base):
         y -= 40
     # The spire with its rings.
     s.line(f"M{x},{n(y)} L{x},{n(y - 110)}", OUT, 14)
-    s.line(f"M{x},{n(y)} L{x},{n(y - 110)}", "#ffc83d", 7)
-    s.open(fill="#ffc83d", stroke=OUT, stroke_width=3)
+    s.line(f"M{x},{n(y)} L{x},{n(y - 110)}", palette.gold, 7)
+    s.open(fill=palette.gold, stroke=OUT, stroke_width=3)
     for k in range(5):
         s.el("ellipse", cx=x, cy=n(y - 20 - k * 16), rx=n(16 - k * 1.5), ry=4)
     s.close()
-    s.el("circle", cx=x, cy=n(y - 118), r=10, fill="#ffc83d", stroke=OUT, stroke_width=4)
+    s.el("circle", cx=x, cy=n(y - 118), r=10, fill=palette.gold, stroke=OUT, stroke_width=4)
 
 
 def _branches(s, segs, w):
@@ -124,7 +125,7 @@ def _bridge(s):
     s.line("".join(posts) + rail, OUT, 20)
     s.line("".join(posts) + rail, "#ff4a3a", 11)
     s.line("M1200,832 Q1450,680 1700,832", "#ffffff", 5, 0.4)
-    s.open(fill="#ffc83d", stroke=OUT, stroke_width=3)
+    s.open(fill=palette.gold, stroke=OUT, stroke_width=3)
     for p in posts[::2]:
         x, y = p[1:].split(" ")[0].split(",")
         s.el("circle", cx=x, cy=n(float(y) - 4), r=8)
@@ -135,7 +136,7 @@ def _koi(s, x, y, color):
     s.path(f"M{x - 40},{y} Q{x - 10},{y - 20} {x + 30},{y - 4} Q{x + 40},{y} {x + 30},{y + 4} Q{x - 10},{y + 20} "
            f"{x - 40},{y}Z M{x - 36},{y} L{x - 62},{y - 16} Q{x - 54},{y} {x - 62},{y + 16}Z",
            fill=color, stroke=OUT, sw=4)
-    s.el("ellipse", cx=x, cy=y - 3, rx=12, ry=6, fill="#ff4d4d" if color == "#ffffff" else "#ffffff")
+    s.el("ellipse", cx=x, cy=y - 3, rx=12, ry=6, fill=palette.dangerRed if color == "#ffffff" else "#ffffff")
 
 
 def _petals(s, rng, count, avoid):
@@ -154,7 +155,7 @@ def _petals(s, rng, count, avoid):
 def draw(s, rng):
     sky(s, [(0, "#6ac0ff"), (0.32, "#a8dcff"), (0.55, "#ffdcec"), (1, "#ffdcec")])
     s.el("circle", cx=1370, cy=180, r=140, fill=s.radial([(0, "#ffd0d0", 0.6), (1, "#ffd0d0", 0)], 1370, 180, 140))
-    s.solid("circle", s.ball("#ff9a8a", "#ff4d4d", "#d02a3a"), sw=5, cx=1370, cy=180, r=70)
+    s.solid("circle", s.ball("#ff9a8a", palette.dangerRed, "#d02a3a"), sw=5, cx=1370, cy=180, r=70)
     _band_cloud(s, 120, 150, 300)
     _band_cloud(s, 1760, 110, 320)
     _mountain(s)

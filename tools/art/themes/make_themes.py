@@ -14,8 +14,10 @@ import random
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+sys.path.insert(1, str(pathlib.Path(__file__).resolve().parents[1]))
 
-from svgkit import Svg  # noqa: E402
+from common.canvas import Canvas  # noqa: E402
+from common.paths import assets  # noqa: E402
 
 # Room id -> module drawing it.
 ROOMS = {
@@ -31,17 +33,15 @@ ROOMS = {
     101: "mancha",
 }
 
-OUT_DIR = pathlib.Path(__file__).resolve().parents[3] / "assets" / "sprites" / "ThemesSprites"
-
-
 def main(argv):
     ids = [int(a) for a in argv] or list(ROOMS)
-    OUT_DIR.mkdir(parents=True, exist_ok=True)
+    out_dir = assets() / "sprites" / "ThemesSprites"
+    out_dir.mkdir(parents=True, exist_ok=True)
     for room in ids:
-        s = Svg()
+        s = Canvas()
         # Seeded per room so a re-run writes the same files.
         importlib.import_module(ROOMS[room]).draw(s, random.Random(room))
-        target = OUT_DIR / f"theme_{room}.svg"
+        target = out_dir / f"theme_{room}.svg"
         target.write_text(s.render(), encoding="utf-8")
         print(f"{target.name}: {target.stat().st_size // 1024} KB")
 

@@ -1,7 +1,8 @@
 """Room 101, Don Quijote: white windmills on the golden plains of La Mancha, a castle on a hill."""
 
 from props import bird, cloud, sky, sun
-from svgkit import OUT, n, ridge_path
+from common import palette
+from common.canvas import OUT, n, ridge_path
 
 
 def _windmill(s, x, base, h, sail_angle, k=1.0, sw=6):
@@ -37,14 +38,14 @@ def _windmill(s, x, base, h, sail_angle, k=1.0, sw=6):
         s.line(f"M{n(hub[0])},{n(hub[1])} L{n(hub[0] + r)},{n(hub[1])}", OUT, 12 * k)
         s.line(f"M{n(hub[0])},{n(hub[1])} L{n(hub[0] + r)},{n(hub[1])}", "#8a5a3a", 5 * k)
         x0 = hub[0] + r * 0.2
-        s.el("rect", x=n(x0), y=n(hub[1] - sail_w), width=n(r * 0.8), height=n(sail_w), fill="#fff6e0",
+        s.el("rect", x=n(x0), y=n(hub[1] - sail_w), width=n(r * 0.8), height=n(sail_w), fill=palette.cardCream,
              fill_opacity=0.75, stroke=OUT, stroke_width=n(sw * 0.7))
         grid = "".join(f"M{n(x0 + r * 0.8 * j / 5)},{n(hub[1] - sail_w)} L{n(x0 + r * 0.8 * j / 5)},{n(hub[1])}"
                        for j in range(1, 5))
         grid += f"M{n(x0)},{n(hub[1] - sail_w / 2)} L{n(x0 + r * 0.8)},{n(hub[1] - sail_w / 2)}"
         s.line(grid, "#6a4a3a", 2.5 * k, 0.8)
         s.close()
-    s.el("circle", cx=n(hub[0]), cy=n(hub[1]), r=n(12 * k), fill="#ffc83d", stroke=OUT, stroke_width=n(sw * 0.7))
+    s.el("circle", cx=n(hub[0]), cy=n(hub[1]), r=n(12 * k), fill=palette.gold, stroke=OUT, stroke_width=n(sw * 0.7))
 
 
 def _castle(s, x, base):
@@ -77,7 +78,7 @@ def _castle(s, x, base):
         s.el("rect", x=wx, y=wy, width=14, height=24, rx=6)
     s.close()
     s.line(f"M{x},{base - 236} L{x},{base - 290}", OUT, 4)
-    s.path(f"M{x + 2},{base - 290} L{x + 44},{base - 278} L{x + 2},{base - 266}Z", fill="#ff4d4d", stroke=OUT, sw=3)
+    s.path(f"M{x + 2},{base - 290} L{x + 44},{base - 278} L{x + 2},{base - 266}Z", fill=palette.dangerRed, stroke=OUT, sw=3)
 
 
 def _field(s, d, fill, rows=None):

@@ -1,7 +1,8 @@
 """Room 4, Pirateland: a pirate ship at sea beside a palm island, under a sunny sky."""
 
 from props import bird, cloud, palm, sky, sun, wave_line
-from svgkit import OUT, n, ridge_path
+from common import palette
+from common.canvas import OUT, n, ridge_path
 
 HORIZON = 520
 
@@ -45,11 +46,11 @@ def _ship(s):
         s.path(f"M{x - 9},612 L{x - 6},{top} L{x + 6},{top} L{x + 9},612Z", fill="#8a5a32", stroke=OUT, sw=4)
     sail = s.linear([(0, "#ffffff"), (1, "#f2e2c0")], 0, 160, 0, 580)
     _sail(s, 1290, 262, 370, 150, sail)
-    _sail(s, 1290, 390, 540, 190, sail, "#ff4d4d")
+    _sail(s, 1290, 390, 540, 190, sail, palette.dangerRed)
     _sail(s, 1460, 196, 320, 180, sail)
-    _sail(s, 1460, 342, 540, 230, sail, "#ff4d4d")
+    _sail(s, 1460, 342, 540, 230, sail, palette.dangerRed)
     _sail(s, 1650, 300, 400, 140, sail)
-    _sail(s, 1650, 420, 530, 160, sail, "#ff4d4d")
+    _sail(s, 1650, 420, 530, 160, sail, palette.dangerRed)
     # Crow's nest and the flag.
     s.solid("rect", "#a86a3a", sw=5, x=1432, y=168, width=56, height=26, rx=5)
     _skull_flag(s, 1460, 60)
@@ -58,7 +59,7 @@ def _ship(s):
             "Q1200,700 1120,572Z")
     s.path(hull, fill=OUT, fill_opacity=0.25, transform="translate(12,10)")
     s.path(hull, fill=s.linear([(0, "#b8784a"), (0.6, "#8a4e2a"), (1, "#5e3018")], 0, 540, 0, 714), stroke=OUT, sw=7)
-    s.line("M1150,616 Q1260,648 1400,648 L1780,640", "#ffc83d", 12)
+    s.line("M1150,616 Q1260,648 1400,648 L1780,640", palette.gold, 12)
     s.line("M1150,616 Q1260,648 1400,648 L1780,640", OUT, 3, 0.5)
     s.line("M1230,680 L1740,676 M1640,560 L1790,552", "#5a2a14", 4, 0.6)
     s.open(fill="#2a1a20", stroke=OUT, stroke_width=3)
@@ -90,10 +91,10 @@ def _island(s):
             x=470, y=622, width=110, height=62, rx=8)
     s.path("M470,630 Q470,580 525,580 Q580,580 580,630Z", fill=s.vertical([(0, "#d8904a"), (1, "#9a5a2a")]),
            stroke=OUT, sw=6)
-    s.path("M482,602 Q525,560 568,602", fill="none", stroke="#ffe14d", sw=7, stroke_opacity=0.9)
-    s.line("M470,630 L580,630 M500,582 L500,684 M550,582 L550,684", "#ffc83d", 7)
-    s.solid("rect", "#ffc83d", sw=3, x=515, y=624, width=20, height=20, rx=3)
-    s.open(fill="#ffe14d", stroke=OUT, stroke_width=3)
+    s.path("M482,602 Q525,560 568,602", fill="none", stroke=palette.starYellow, sw=7, stroke_opacity=0.9)
+    s.line("M470,630 L580,630 M500,582 L500,684 M550,582 L550,684", palette.gold, 7)
+    s.solid("rect", palette.gold, sw=3, x=515, y=624, width=20, height=20, rx=3)
+    s.open(fill=palette.starYellow, stroke=OUT, stroke_width=3)
     for cx, cy in ((600, 680), (618, 690), (452, 688)):
         s.el("ellipse", cx=cx, cy=cy, rx=13, ry=6)
     s.close()

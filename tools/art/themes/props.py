@@ -2,14 +2,15 @@
 
 import math
 
-from svgkit import OUT, n, sparkle_path
+from common import palette
+from common.canvas import OUT, n, sparkle_path
 
 
 def sky(s, stops, bottom=1000):
     s.el("rect", x=0, y=0, width=s.width, height=n(bottom), fill=s.linear(stops, 0, 0, 0, bottom))
 
 
-def sun(s, cx, cy, r, rays=14, ray_color="#ffe14d", light="#fffbd0", mid="#ffe14d", dark="#ffb020"):
+def sun(s, cx, cy, r, rays=14, ray_color=palette.starYellow, light="#fffbd0", mid=palette.starYellow, dark="#ffb020"):
     s.el("circle", cx=n(cx), cy=n(cy), r=n(r * 2.6),
          fill=s.radial([(0, "#fff6b0", 0.55), (0.45, "#fff6b0", 0.18), (1, "#fff6b0", 0)], cx, cy, r * 2.6))
     d = []
@@ -66,7 +67,7 @@ def grass_tufts(s, rng, x0, x1, y0, y1, count, color, alpha=0.6, size=(14, 26)):
     s.line("".join(d), color, 4, alpha)
 
 
-def flower(s, x, y, r, petal, centre="#ffe14d", sw=3):
+def flower(s, x, y, r, petal, centre=palette.starYellow, sw=3):
     circles = [(x + r * math.cos(math.radians(a)), y + r * math.sin(math.radians(a)), r * 0.75)
                for a in range(-90, 270, 72)]
     s.blob(circles, petal, sw=sw)

@@ -3,7 +3,8 @@
 import math
 
 from props import cloud, dots, sky
-from svgkit import OUT, n, ridge_path, segments_path
+from common import palette
+from common.canvas import OUT, n, ridge_path, segments_path
 
 SNOW = "#ffffff"
 
@@ -73,16 +74,16 @@ def _snowman(s, x, base):
     # Scarf, face and hat.
     s.path(f"M{x - 44},{base - 200} Q{x},{base - 184} {x + 44},{base - 200} L{x + 44},{base - 186} Q{x},{base - 168} "
            f"{x - 44},{base - 186}Z M{x + 14},{base - 190} L{x + 30},{base - 130} L{x + 48},{base - 136} "
-           f"L{x + 34},{base - 192}Z", fill="#ff4d4d", stroke=OUT, sw=5)
+           f"L{x + 34},{base - 192}Z", fill=palette.dangerRed, stroke=OUT, sw=5)
     s.open(fill=OUT)
     for dx, dy in ((-14, -252), (14, -252), (0, -170), (0, -140), (0, -110)):
         s.el("circle", cx=x + dx, cy=base + dy, r=6)
     s.close()
-    s.path(f"M{x - 2},{base - 238} L{x + 40},{base - 230} L{x - 2},{base - 226}Z", fill="#ff9a2e", stroke=OUT, sw=4)
+    s.path(f"M{x - 2},{base - 238} L{x + 40},{base - 230} L{x - 2},{base - 226}Z", fill=palette.keyOrange, stroke=OUT, sw=4)
     s.line(f"M{x - 18},{base - 218} Q{x},{base - 208} {x + 18},{base - 218}", OUT, 4)
     s.solid("rect", "#2a2a4a", sw=5, x=x - 46, y=base - 284, width=92, height=14, rx=6)
     s.solid("rect", "#2a2a4a", sw=5, x=x - 30, y=base - 340, width=60, height=60, rx=6)
-    s.el("rect", x=x - 30, y=base - 296, width=60, height=10, fill="#35d0ff")
+    s.el("rect", x=x - 30, y=base - 296, width=60, height=10, fill=palette.energyCyan)
 
 
 def _snowflake(s, x, y, r, alpha=0.95):
@@ -116,12 +117,12 @@ def _penguin(s, x, base, k=1.0, flip=False):
         s.el("circle", cx=n(x + ex * k), cy=n(base - 80 * k), r=n(5 * k), fill=OUT)
         s.el("circle", cx=n(x + ex * k - 1.5), cy=n(base - 82 * k), r=n(1.8 * k), fill="#ffffff")
     s.path(f"M{n(x - 8 * k)},{n(base - 70 * k)} L{n(x + 8 * k)},{n(base - 70 * k)} L{n(x)},{n(base - 58 * k)}Z",
-           fill="#ff9a2e", stroke=OUT, sw=3)
+           fill=palette.keyOrange, stroke=OUT, sw=3)
     s.path(f"M{n(x + 36 * f * k)},{n(base - 60 * k)} q{n(20 * f * k)},{n(20 * k)} {n(10 * f * k)},{n(36 * k)} "
            f"q{n(-12 * f * k)},{n(-10 * k)} {n(-12 * f * k)},{n(-30 * k)}Z", fill="#2a3060", stroke=OUT, sw=4)
-    s.el("ellipse", cx=n(x - 16 * k), cy=n(base - 2 * k), rx=n(14 * k), ry=n(6 * k), fill="#ff9a2e", stroke=OUT,
+    s.el("ellipse", cx=n(x - 16 * k), cy=n(base - 2 * k), rx=n(14 * k), ry=n(6 * k), fill=palette.keyOrange, stroke=OUT,
          stroke_width=3)
-    s.el("ellipse", cx=n(x + 16 * k), cy=n(base - 2 * k), rx=n(14 * k), ry=n(6 * k), fill="#ff9a2e", stroke=OUT,
+    s.el("ellipse", cx=n(x + 16 * k), cy=n(base - 2 * k), rx=n(14 * k), ry=n(6 * k), fill=palette.keyOrange, stroke=OUT,
          stroke_width=3)
 
 

@@ -3,7 +3,8 @@
 import math
 
 from props import curve_points, leaf
-from svgkit import OUT, n, ridge_path, star_path
+from common import palette
+from common.canvas import OUT, n, ridge_path, star_path
 
 
 def _coral(s, rng, x, y, angle, length, width, color, depth=3):
@@ -124,9 +125,9 @@ def draw(s, rng):
     _bubbles(s, rng, 1010, 120, 560, 6, (4, 9))
     _jelly(s, 1800, 250, 50, "#ff9ad8")
     _jelly(s, 420, 300, 36, "#c8a8ff")
-    _fish(s, 760, 420, 50, "#ffe14d", "#ff9a2e")
-    _fish(s, 1420, 300, 44, "#8af0ff", "#2f7dff", flip=True)
-    _fish(s, 1560, 560, 38, "#ffb0d8", "#ff5fa2", flip=True)
+    _fish(s, 760, 420, 50, palette.starYellow, palette.keyOrange)
+    _fish(s, 1420, 300, 44, "#8af0ff", palette.ballB, flip=True)
+    _fish(s, 1560, 560, 38, "#ffb0d8", palette.ticketPink, flip=True)
     # The sandy floor.
     s.path(ridge_path([(-40, 830), (240, 800), (520, 828), (820, 806), (1100, 834), (1400, 812), (1700, 836),
                        (2000, 804), (2240, 824)]),
@@ -137,24 +138,24 @@ def draw(s, rng):
     _weed(s, 1650, 830, 420, 60, weed)
     _weed(s, 2150, 840, 540, -70, weed)
     _coral(s, rng, 300, 860, -95, 170, 40, "#ff6a8a")
-    _coral(s, rng, 470, 870, -70, 120, 32, "#ff9a2e", 2)
+    _coral(s, rng, 470, 870, -70, 120, 32, palette.keyOrange, 2)
     _coral(s, rng, 1880, 860, -85, 170, 40, "#b070ff")
     _coral(s, rng, 1740, 870, -110, 110, 30, "#ff6a8a", 2)
     _brain_coral(s, 700, 860, 70, "#ff9ac0", "#c0507a")
     _brain_coral(s, 1520, 866, 80, "#ffb870", "#c07a30")
-    _fish(s, 2000, 470, 48, "#ff9a2e", "#e05a10", flip=True, stripes="#ffffff")
-    _fish(s, 230, 540, 44, "#ff9a2e", "#e05a10", stripes="#ffffff")
+    _fish(s, 2000, 470, 48, palette.keyOrange, "#e05a10", flip=True, stripes="#ffffff")
+    _fish(s, 230, 540, 44, palette.keyOrange, "#e05a10", stripes="#ffffff")
     s.card_band(color="#0a2a5a", alpha=0.32)
 
     _bubbles(s, rng, 120, 60, 780, 9)
     _bubbles(s, rng, 2080, 80, 800, 9)
     # Starfish and shells on the sand in front.
-    for x, y, r, c, rot in ((900, 950, 34, "#ff7a5a", -80), (1330, 968, 28, "#ffc83d", -100), (2100, 960, 30,
+    for x, y, r, c, rot in ((900, 950, 34, "#ff7a5a", -80), (1330, 968, 28, palette.gold, -100), (2100, 960, 30,
                                                                                                  "#ff6a8a", -86)):
         s.path(star_path(x, y, r, r * 0.5, 5, rot), fill=s.ball("#ffe0c0", c, c), stroke=OUT, sw=5,
                stroke_linejoin="round")
     for x, y in ((760, 975), (1150, 985), (260, 975)):
         s.path(f"M{x - 26},{y} Q{x - 28},{y - 36} {x},{y - 40} Q{x + 28},{y - 36} {x + 26},{y}Z",
-               fill=s.vertical([(0, "#fff6e0"), (1, "#ffc0b0")]), stroke=OUT, sw=4)
+               fill=s.vertical([(0, palette.cardCream), (1, "#ffc0b0")]), stroke=OUT, sw=4)
         s.line(f"M{x},{y - 36} L{x},{y - 2} M{x - 14},{y - 30} L{x - 8},{y - 2} M{x + 14},{y - 30} L{x + 8},{y - 2}",
                "#d08a80", 3, 0.8)

@@ -6,7 +6,9 @@ exactly on the disc's edge, and the outline ring drawn last hides the seam.
 
 import math
 
-from svgkit import OUT, Svg, circle, crescent, dark, ellipse, light, path, poly, rrect, shadow_circle
+from common import palette
+from common.colour import dark, light
+from common.shapes import OUT, Svg, circle, ellipse, gloss, path, poly, rrect, shadow_circle
 
 C, R = 47.0, 40.0  # the disc, in a 100 box
 LINE = 2.4  # inner line width of faces
@@ -105,11 +107,11 @@ def hat(kind, col):
     if kind == "sunhat":
         return [ellipse(47, 32, 30, 6.5, fill=col, stroke=OUT, stroke_width=LINE),
                 shape("M33,32 Q33,15 47,15 Q61,15 61,32 Z", col),
-                path("M33.5,28 Q47,31 60.5,28 L61,32 Q47,34.5 33,32 Z", fill="#ff5fa2", stroke=OUT, stroke_width=1.6)]
+                path("M33.5,28 Q47,31 60.5,28 L61,32 Q47,34.5 33,32 Z", fill=palette.ticketPink, stroke=OUT, stroke_width=1.6)]
     if kind == "party":
         return [shape("M36,30 L49,6 L60,30 Q48,34 36,30 Z", col),
                 line("M41,21 L55,24 M45,13 L52,15", 2.2, "#ffffff"),
-                circle(49, 8, 3.5, fill="#ffe14d", stroke=OUT, stroke_width=1.6)]
+                circle(49, 8, 3.5, fill=palette.starYellow, stroke=OUT, stroke_width=1.6)]
     if kind == "bow":
         return [shape("M62,24 L52,17 L53,31 Z", col), shape("M62,24 L72,16 L72,31 Z", col),
                 circle(62, 24, 3.4, fill=light(col, 0.3), stroke=OUT, stroke_width=1.8)]
@@ -118,7 +120,7 @@ def hat(kind, col):
         for i in range(5):
             a = math.radians(-90 + i * 72)
             out.append(circle(63 + 4.6 * math.cos(a), 26 + 4.6 * math.sin(a), 3.6, fill=col, stroke=OUT, stroke_width=1.4))
-        out.append(circle(63, 26, 2.8, fill="#ffe14d", stroke=OUT, stroke_width=1.4))
+        out.append(circle(63, 26, 2.8, fill=palette.starYellow, stroke=OUT, stroke_width=1.4))
         return out
     if kind == "headband":
         return [line("M29,35 Q47,19 65,35", 6.5), line("M29,35 Q47,19 65,35", 3.6, col)]
@@ -171,9 +173,9 @@ def face(svg, p):
         out.append(line("M35.5,41.5 L38.5,41.5 M50.5,41.5 L53.5,41.5", 1.4, "#9d8fff"))
     if p.get("earrings"):
         for x in (29.5, 64.5):
-            out.append(circle(x, 50, 1.9, fill="#ffc83d", stroke=OUT, stroke_width=1))
+            out.append(circle(x, 50, 1.9, fill=palette.gold, stroke=OUT, stroke_width=1))
     if p.get("hat"):
-        out += hat(p["hat"], p.get("hatc", "#ff4d4d"))
+        out += hat(p["hat"], p.get("hatc", palette.dangerRed))
     return out
 
 
@@ -252,7 +254,7 @@ def bear(svg, panda=False):
 
 def fox(svg):
     fur = svg.linear("fox", [(0, "#ffb060"), (0.55, "#ff7a1e"), (1, "#d8560a")])
-    out = [shoulders("#2fc35a", 64, 20)]
+    out = [shoulders(palette.ballG, 64, 20)]
     for s in (1, -1):
         out.append(shape("M%s,36 L%s,16 L%s,29 Z" % (_n(47 - s * 21), _n(47 - s * 18), _n(47 - s * 6)), fur))
         out.append(poly([(47 - s * 17, 31), (47 - s * 17, 21.5), (47 - s * 10.5, 29)], fill="#3a2430"))
@@ -283,46 +285,46 @@ def frog(svg):
 
 
 def owl(svg):
-    feathers = svg.radial("owl", [(0, "#c9a6ff"), (0.6, "#8d5ff2"), (1, "#5530b8")], 0.36, 0.3, 0.8)
+    feathers = svg.radial("owl", [(0, "#c9a6ff"), (0.6, palette.purple), (1, "#5530b8")], 0.36, 0.3, 0.8)
     out = [shoulders(feathers, 62, 22)]
     out.append(shape("M27,30 L30,18 L38,26 Z", feathers))
     out.append(shape("M67,30 L64,18 L56,26 Z", feathers))
     out.append(ellipse(47, 44, 21, 20, fill=feathers, stroke=OUT, stroke_width=LINE))
     out.append(path("M36,58 Q47,64 58,58 Q52,62 47,62 Q42,62 36,58 Z", fill="#c9a6ff"))
     for x in (39, 55):
-        out.append(circle(x, 42, 8, fill="#fff6e0", stroke=OUT, stroke_width=1.8))
+        out.append(circle(x, 42, 8, fill=palette.cardCream, stroke=OUT, stroke_width=1.8))
         out.append(circle(x + 0.5, 42.5, 4, fill=OUT))
         out.append(circle(x + 1.7, 41.2, 1.4, fill="#ffffff"))
-    out.append(path("M44,50 L50,50 L47,56 Z", fill="#ffc83d", stroke=OUT, stroke_width=1.4, stroke_linejoin="round"))
+    out.append(path("M44,50 L50,50 L47,56 Z", fill=palette.gold, stroke=OUT, stroke_width=1.4, stroke_linejoin="round"))
     return out
 
 
 BG = [
-    "#ff6f91", "#4fb4ff", "#ffc83d", "#3ccf6e", "#a77bff", "#ff9a2e", "#35d0ff", "#ff5fa2", "#7ed957",
-    "#ff4d4d", "#5a7bff", "#ffb84d", "#2ec4b6", "#e67aff", "#8fd3ff", "#ff8a65", "#9ccc3c", "#f06292",
+    "#ff6f91", "#4fb4ff", palette.gold, palette.successGreen, "#a77bff", palette.keyOrange, palette.energyCyan, palette.ticketPink, "#7ed957",
+    palette.dangerRed, "#5a7bff", "#ffb84d", "#2ec4b6", "#e67aff", "#8fd3ff", "#ff8a65", "#9ccc3c", "#f06292",
     "#4dd0e1", "#ffd54f", "#ba68c8", "#64b5f6", "#81c784", "#ff7043", "#7986cb", "#ffab40",
 ]
 
 PEOPLE = {
-    1: dict(skin=SKIN[1], hair="short", hc="brown", shirt="#2f7dff"),
-    2: dict(skin=SKIN[0], hair="long", hc="blond", shirt="#ff5fa2", earrings=True, hat="flower", hatc="#ffffff"),
-    3: dict(skin=SKIN[4], hair="afro", hc="black", shirt="#ffc83d", mouth="grin"),
-    4: dict(skin=SKIN[2], hair="bob", hc="black", shirt="#3ccf6e", glasses="round"),
-    6: dict(skin=SKIN[0], hair="curly", hc="auburn", shirt="#7b4fe0", freckles=True),
-    7: dict(skin=SKIN[3], hair="short", hc="black", shirt="#ff4d4d", hat="cap", hatc="#2f7dff"),
-    8: dict(skin=SKIN[5], hair="bun", hc="black", shirt="#35d0ff", earrings=True, mouth="grin"),
+    1: dict(skin=SKIN[1], hair="short", hc="brown", shirt=palette.ballB),
+    2: dict(skin=SKIN[0], hair="long", hc="blond", shirt=palette.ticketPink, earrings=True, hat="flower", hatc="#ffffff"),
+    3: dict(skin=SKIN[4], hair="afro", hc="black", shirt=palette.gold, mouth="grin"),
+    4: dict(skin=SKIN[2], hair="bob", hc="black", shirt=palette.successGreen, glasses="round"),
+    6: dict(skin=SKIN[0], hair="curly", hc="auburn", shirt=palette.violet, freckles=True),
+    7: dict(skin=SKIN[3], hair="short", hc="black", shirt=palette.dangerRed, hat="cap", hatc=palette.ballB),
+    8: dict(skin=SKIN[5], hair="bun", hc="black", shirt=palette.energyCyan, earrings=True, mouth="grin"),
     9: dict(skin=SKIN[1], hair="side", hc="grey", shirt="#8d6e63", glasses="round", moustache=True, bc="grey"),
-    11: dict(skin=SKIN[2], hair="ponytail", hc="brown", shirt="#ff9a2e", hat="bow", hatc="#ff5fa2"),
-    12: dict(skin=SKIN[0], hair="spiky", hc="blond", shirt="#2fc35a", mouth="grin"),
+    11: dict(skin=SKIN[2], hair="ponytail", hc="brown", shirt=palette.keyOrange, hat="bow", hatc=palette.ticketPink),
+    12: dict(skin=SKIN[0], hair="spiky", hc="blond", shirt=palette.ballG, mouth="grin"),
     13: dict(skin=SKIN[4], hair="none", shirt="#5a44c0", beard=True, bc="black", glasses="shades"),
-    14: dict(skin=SKIN[1], hair="pigtails", hc="red", shirt="#ffe14d", freckles=True),
-    17: dict(skin=SKIN[0], hair="mohawk", hc="pink", shirt="#1a1240", mouth="grin"),
+    14: dict(skin=SKIN[1], hair="pigtails", hc="red", shirt=palette.starYellow, freckles=True),
+    17: dict(skin=SKIN[0], hair="mohawk", hc="pink", shirt=palette.ink, mouth="grin"),
     18: dict(skin=SKIN[2], hair="short", hc="black", shirt="#ff7043", beard=True),
     19: dict(skin=SKIN[1], hair="bob", hc="white", shirt="#b388ff", glasses="round", earrings=True),
-    21: dict(skin=SKIN[5], hair="short", hc="black", shirt="#ffc83d", hat="beanie", hatc="#3ccf6e", mouth="o"),
-    23: dict(skin=SKIN[3], hair="curly", hc="black", shirt="#ff5fa2", hat="headband", hatc="#ffe14d"),
-    24: dict(skin=SKIN[2], hair="side", hc="auburn", shirt="#2f7dff", glasses="shades", mouth="grin"),
-    26: dict(skin=SKIN[1], hair="bob", hc="brown", shirt="#3ccf6e", hat="sunhat", hatc="#ffe08a"),
+    21: dict(skin=SKIN[5], hair="short", hc="black", shirt=palette.gold, hat="beanie", hatc=palette.successGreen, mouth="o"),
+    23: dict(skin=SKIN[3], hair="curly", hc="black", shirt=palette.ticketPink, hat="headband", hatc=palette.starYellow),
+    24: dict(skin=SKIN[2], hair="side", hc="auburn", shirt=palette.ballB, glasses="shades", mouth="grin"),
+    26: dict(skin=SKIN[1], hair="bob", hc="brown", shirt=palette.successGreen, hat="sunhat", hatc="#ffe08a"),
 }
 ANIMALS = {5: cat, 10: dog, 15: bear, 16: frog, 20: lambda s: bear(s, panda=True), 22: owl, 25: fox}
 
@@ -337,7 +339,7 @@ def avatar(n):
     else:
         svg.add(face(svg, PEOPLE[n]))
     svg.add(circle(C, C, R, fill="none", stroke=OUT, stroke_width=6))
-    svg.add(crescent(C, C, R - 4, 192, 246, 3.4, fill_opacity=0.45))
+    svg.add(gloss(C, C, R - 4, 192, 246, 3.4, opacity=0.45))
     return svg
 
 
@@ -352,7 +354,7 @@ def default_avatar():
     svg.add(path("M%s,%s Q%s,62 47,62 Q%s,62 %s,%s A%s,%s 0 0 1 %s,%s Z" % (_n(lx), _n(ly), _n(C - 22), _n(C + 22), _n(rx), _n(ry), _n(R), _n(R), _n(lx), _n(ly)), fill=sil))
     svg.add(circle(47, 40, 15, fill=sil))
     svg.add(circle(C, C, R, fill="none", stroke=OUT, stroke_width=6))
-    svg.add(crescent(C, C, R - 4, 192, 246, 3.4, fill_opacity=0.4))
+    svg.add(gloss(C, C, R - 4, 192, 246, 3.4, opacity=0.4))
     return svg
 
 

@@ -7,26 +7,29 @@ usage: build_sprites.py [name-prefix ...]   (no argument: every sprite)
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(1, os.path.dirname(HERE))
 
 import avatars  # noqa: E402
 import dialogs  # noqa: E402
 import gameplay  # noqa: E402
 import hud  # noqa: E402
 import icons  # noqa: E402
-from svgkit import write  # noqa: E402
+from common.paths import assets  # noqa: E402
+from common.shapes import write  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets", "sprites"))
 
 
 def main(prefixes):
+    root = str(assets() / "sprites")
     every = {}
     for module in (gameplay, avatars, dialogs, icons, hud):
         every.update(module.sprites())
     for name, svg in sorted(every.items()):
         if prefixes and not any(name.startswith(p) for p in prefixes):
             continue
-        path = write(ROOT, name, svg)
+        path = write(root, name, svg)
         size = os.path.getsize(path)
         if size > 12000:
             print("large: %s (%d bytes)" % (name, size))

@@ -2,13 +2,14 @@
 
 import drawings as dr
 import widgets as wg
-from svgkit import OUT, Svg, el, rrect, shadow_rrect
+from common import palette
+from common.shapes import OUT, Svg, el, rrect, shadow_rrect
 
 
 def panel():
     svg = Svg(700, 500)
     x, y, w, h, r, sw = 9, 8, 674, 474, 44, 10
-    cream = svg.radial("cream", [(0, "#fffdf6"), (0.6, "#fff6e0"), (1, "#f6e6c4")], 0.3, 0.2, 0.95)
+    cream = svg.radial("cream", [(0, "#fffdf6"), (0.6, palette.cardCream), (1, "#f6e6c4")], 0.3, 0.2, 0.95)
     svg.add(shadow_rrect(x, y, w, h, r, sw, 5, 8))
     svg.add(rrect(x, y, w, h, r, fill=cream))
     # The soft inner shadow: a warm band just inside the outline, fading inwards.
@@ -21,7 +22,7 @@ def panel():
 
 def ribbon():
     svg = Svg(500, 110)
-    svg.add(wg.ribbon(svg, 500, 110, "#ff5fa2", "#fff2a6", sw=6, band=(46, 10, 454, 88), tail=36, drop=14))
+    svg.add(wg.ribbon(svg, 500, 110, palette.ticketPink, "#fff2a6", sw=6, band=(46, 10, 454, 88), tail=36, drop=14))
     return svg
 
 

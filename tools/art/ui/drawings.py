@@ -1,25 +1,39 @@
-"""Reusable pictures, each drawn in a 100 x 100 box (put in place with svgkit.place).
+"""Reusable pictures, each drawn in a 100 x 100 box (put in place with common.shapes.place).
 
 The same coin, ticket, bolt, key, star and crate appear as reward icons, as prize
 marks on the card and inside buttons, so they are drawn once here.
 """
 
-from svgkit import (
-    OUT, Box, Circ, Poly, circle, compose, crescent, dark, dashes_d, ellipse, light, path, poly, rrect,
-    shadow_circle, star_d,
+from common import palette
+from common.colour import dark, light
+from common.shapes import (
+    Box,
+    Circ,
+    OUT,
+    Poly,
+    circle,
+    compose,
+    dashes_d,
+    ellipse,
+    gloss,
+    path,
+    poly,
+    rrect,
+    shadow_circle,
+    star_d,
 )
 
-GOLD = "#ffc83d"
-PINK = "#ff5fa2"
-CYAN = "#35d0ff"
-ORANGE = "#ff9a2e"
-YELLOW = "#ffe14d"
-GREEN = "#3ccf6e"
-RED = "#ff4d4d"
-PURPLE = "#7b4fe0"
-NIGHT = "#2b1f5c"
-CREAM = "#fff6e0"
-WOOD = "#c07a3c"
+GOLD = palette.gold
+PINK = palette.ticketPink
+CYAN = palette.energyCyan
+ORANGE = palette.keyOrange
+YELLOW = palette.starYellow
+GREEN = palette.successGreen
+RED = palette.dangerRed
+PURPLE = palette.violet
+NIGHT = palette.night
+CREAM = palette.cardCream
+WOOD = palette.wood
 SW = 6  # outline width in the 100 box: about 6 % of the picture
 
 
@@ -35,7 +49,7 @@ def coin(svg, sw=SW, shadow=True):
     out.append(circle(47, 47, 29, fill="none", stroke="#d9820c", stroke_width=4))
     rim = svg.linear("coinface", [(0, "#ffe27a"), (1, "#f0a420")])
     out.append(path(star_d(47, 48.5, 19, 8.5, k=0.14), fill=rim, stroke="#b86a08", stroke_width=3, stroke_linejoin="round"))
-    out.append(crescent(47, 47, 33, 180, 268, 3.0, fill_opacity=0.8))
+    out.append(gloss(47, 47, 33, 180, 268, 3.0, opacity=0.8))
     out.append(circle(66, 22, 3.5, fill="#ffffff", fill_opacity=0.85))
     return out
 
@@ -87,7 +101,7 @@ def key(svg, sw=SW, shadow=True):
     out += compose(pieces, sw, shadow=(4, 5) if shadow else None)
     out.append(circle(26, 47, 8, fill=NIGHT, stroke=OUT, stroke_width=4))
     out.append(rrect(42, 42.5, 44, 4, 2, fill="#ffffff", fill_opacity=0.55))
-    out.append(crescent(28, 47, 16, 170, 260, 3.0, fill_opacity=0.75))
+    out.append(gloss(28, 47, 16, 170, 260, 3.0, opacity=0.75))
     out.append("</g>")
     return out
 
@@ -105,8 +119,8 @@ def star(svg, sw=SW, shadow=True, color=YELLOW, face=False):
             ellipse(40, 53, 3.6, 5.5, fill=OUT),
             ellipse(56, 53, 3.6, 5.5, fill=OUT),
             path("M39,63 Q48,71 57,63", stroke=OUT, stroke_width=3.6, stroke_linecap="round", fill="none"),
-            ellipse(33, 62, 4.5, 3, fill="#ff5fa2", fill_opacity=0.55),
-            ellipse(63, 62, 4.5, 3, fill="#ff5fa2", fill_opacity=0.55),
+            ellipse(33, 62, 4.5, 3, fill=palette.ticketPink, fill_opacity=0.55),
+            ellipse(63, 62, 4.5, 3, fill=palette.ticketPink, fill_opacity=0.55),
         ]
     return out
 
@@ -158,14 +172,14 @@ def camera(svg, sw=SW, shadow=True):
     out = compose(pieces, sw, shadow=(3, 4) if shadow else None)
     out.append(circle(24, 20, 5, fill="#b5a8f5"))
     out.append(circle(48, 20, 5, fill="#b5a8f5"))
-    out.append(circle(37, 51, 13, fill=svg.ball("#35d0ff"), stroke=OUT, stroke_width=4))
+    out.append(circle(37, 51, 13, fill=svg.ball(palette.energyCyan), stroke=OUT, stroke_width=4))
     out.append(circle(33, 47, 4, fill="#ffffff", fill_opacity=0.9))
-    out.append(circle(15, 36, 3.5, fill="#ff4d4d"))
+    out.append(circle(15, 36, 3.5, fill=palette.dangerRed))
     out.append(rrect(12, 30, 30, 4, 2, fill="#ffffff", fill_opacity=0.4))
     return out
 
 
-def crown(svg, base, sw=SW, shadow=True, gem="#ff4d4d"):
+def crown(svg, base, sw=SW, shadow=True, gem=palette.dangerRed):
     g = svg.linear("cr" + base[1:], [(0, light(base, 0.6)), (0.5, base), (1, dark(base, 0.35))])
     pts = [(8, 30), (30, 50), (50, 18), (70, 50), (92, 30), (84, 82), (16, 82)]
     pieces = [Poly(pts, k=0.08, fill=g)]
@@ -174,8 +188,8 @@ def crown(svg, base, sw=SW, shadow=True, gem="#ff4d4d"):
     for x, y, r in ((8, 28, 7), (50, 15, 8), (92, 28, 7)):
         out.append(circle(x, y, r, fill=svg.ball(light(base, 0.2)), stroke=OUT, stroke_width=4))
     out.append(circle(50, 60, 7, fill=svg.ball(gem), stroke=OUT, stroke_width=3))
-    out.append(circle(29, 64, 4.5, fill=svg.ball("#35d0ff"), stroke=OUT, stroke_width=2.5))
-    out.append(circle(71, 64, 4.5, fill=svg.ball("#35d0ff"), stroke=OUT, stroke_width=2.5))
+    out.append(circle(29, 64, 4.5, fill=svg.ball(palette.energyCyan), stroke=OUT, stroke_width=2.5))
+    out.append(circle(71, 64, 4.5, fill=svg.ball(palette.energyCyan), stroke=OUT, stroke_width=2.5))
     out.append(path("M22,48 L30,58", stroke="#ffffff", stroke_opacity=0.7, stroke_width=4, stroke_linecap="round", fill="none"))
     return out
 

@@ -4,21 +4,39 @@ import math
 
 import drawings as dr
 import widgets as wg
-from svgkit import (
-    OUT, Poly, Svg, burst_points, circle, circle_outline, compose, crescent, dashes_d, ellipse, group, num, path,
-    place, poly, rrect, shadow_circle, shadow_rrect, star_d,
+from common import palette
+from common.shapes import (
+    OUT,
+    Poly,
+    Svg,
+    burst_points,
+    circle,
+    circle_outline,
+    compose,
+    dashes_d,
+    ellipse,
+    gloss,
+    group,
+    num,
+    path,
+    place,
+    poly,
+    rrect,
+    shadow_circle,
+    shadow_rrect,
+    star_d,
 )
 
-BALL = {"B": "#2f7dff", "I": "#ff3b3b", "N": "#e8e8f0", "G": "#2fc35a", "O": "#ffc21a"}
+BALL = {"B": palette.ballB, "I": palette.ballI, "N": palette.ballN, "G": palette.ballG, "O": palette.ballO}
 LETTERS = "BINGO"
-DAUB = "#ff5a36"
+DAUB = palette.daub
 
 
 def _disc(svg, cx, cy, r, color, sw):
     return [
         circle(cx + sw * 0.4, cy + sw * 0.6, r + sw / 2, fill=OUT, fill_opacity=0.35),
         circle(cx, cy, r, fill=svg.ball(color, 0.34, 0.28, 0.9), stroke=OUT, stroke_width=sw),
-        crescent(cx, cy, r - sw * 0.9, 184, 262, 3.2, fill_opacity=0.7),
+        gloss(cx, cy, r - sw * 0.9, 184, 262, 3.2, opacity=0.7),
     ]
 
 
@@ -27,8 +45,8 @@ def card():
     # band just taller than the letter discs, the 5 x 5 grid, a strip for the button.
     svg = Svg(240, 310)
     x, y, w, h, r, sw = 6, 5, 228, 295, 18, 7
-    cream = svg.radial("cream", [(0, "#fffdf6"), (0.55, "#fff6e0"), (1, "#f4e2bd")], 0.3, 0.22, 0.95)
-    head = svg.linear("head", [(0, "#a77bff"), (0.5, "#7b4fe0"), (1, "#5530b8")])
+    cream = svg.radial("cream", [(0, "#fffdf6"), (0.55, palette.cardCream), (1, "#f4e2bd")], 0.3, 0.22, 0.95)
+    head = svg.linear("head", [(0, "#a77bff"), (0.5, palette.violet), (1, "#5530b8")])
     svg.add(shadow_rrect(x, y, w, h, r, sw, 1, 5))
     svg.add(rrect(x, y, w, h, r, fill=cream))
     hb = 44
@@ -62,16 +80,16 @@ def daub():
     svg.add(shadow_circle(48, 48, 40, 6, 4))
     svg.add(circle(47, 47, 40, fill=svg.ball(DAUB, 0.34, 0.28, 0.85), stroke=OUT, stroke_width=6))
     svg.add(circle(47, 47, 31, fill="none", stroke="#ffffff", stroke_opacity=0.35, stroke_width=3))
-    svg.add(crescent(47, 47, 35, 182, 262, 3.0, fill_opacity=0.7))
+    svg.add(gloss(47, 47, 35, 182, 262, 3.0, opacity=0.7))
     return svg
 
 
 def ticket_wild():
     svg = Svg(40, 40, 100, 100)
     svg.add(shadow_circle(48, 48, 40, 6, 4))
-    svg.add(circle(47, 47, 40, fill=svg.ball("#8d5ff2", 0.34, 0.28, 0.85), stroke=OUT, stroke_width=6))
+    svg.add(circle(47, 47, 40, fill=svg.ball(palette.purple, 0.34, 0.28, 0.85), stroke=OUT, stroke_width=6))
     svg.add(place(dr.star(svg, sw=7, shadow=False, face=True), 47, 48, 74))
-    svg.add(crescent(47, 47, 35, 186, 250, 3.0, fill_opacity=0.6))
+    svg.add(gloss(47, 47, 35, 186, 250, 3.0, opacity=0.6))
     return svg
 
 
@@ -81,7 +99,7 @@ def instant_badge(svg, sw=dr.SW, shadow=True):
         out.append(shadow_circle(48, 48, 40, sw, 4))
     out.append(circle(47, 47, 40, fill=svg.ball(dr.RED, 0.34, 0.28, 0.85), stroke=OUT, stroke_width=sw))
     out.append(place(dr.bolt(svg, sw=8, shadow=False, color=dr.YELLOW), 48, 48, 62))
-    out.append(crescent(47, 47, 35, 186, 250, 3.0, fill_opacity=0.55))
+    out.append(gloss(47, 47, 35, 186, 250, 3.0, opacity=0.55))
     return out
 
 
@@ -102,7 +120,7 @@ def prize_small(draw):
 
 def prize_big(draw):
     svg = Svg(70, 70, 100, 100)
-    glow = svg.radial("pop", [(0, "#fff6b0", 0.9), (0.55, "#ffe14d", 0.45), (1, "#ffe14d", 0)], 0.5, 0.5, 0.5)
+    glow = svg.radial("pop", [(0, "#fff6b0", 0.9), (0.55, palette.starYellow, 0.45), (1, palette.starYellow, 0)], 0.5, 0.5, 0.5)
     svg.add(circle(50, 50, 50, fill=glow))
     for i in range(8):
         svg.add(poly([(50, 50), (50 + 48 * _c(i * 45 - 6), 50 + 48 * _s(i * 45 - 6)), (50 + 48 * _c(i * 45 + 6), 50 + 48 * _s(i * 45 + 6))],
@@ -121,10 +139,10 @@ def _s(deg):
 
 def hint_mark():
     svg = Svg(44, 44)
-    glow = svg.radial("hglow", [(0, "#ffe14d", 0), (0.55, "#ffe14d", 0), (0.75, "#fff2a0", 0.75), (1, "#ffe14d", 0)], 0.5, 0.5, 0.5)
+    glow = svg.radial("hglow", [(0, palette.starYellow, 0), (0.55, palette.starYellow, 0), (0.75, "#fff2a0", 0.75), (1, palette.starYellow, 0)], 0.5, 0.5, 0.5)
     svg.add(circle(22, 22, 21.4, fill=glow))
     svg.add(circle(22, 22, 16.5, fill="none", stroke=OUT, stroke_width=6.5))
-    svg.add(circle(22, 22, 16.5, fill="none", stroke="#ffe14d", stroke_width=3.6))
+    svg.add(circle(22, 22, 16.5, fill="none", stroke=palette.starYellow, stroke_width=3.6))
     svg.add(path("M9.5,19 A13,13 0 0 1 19,9.3", stroke="#ffffff", stroke_width=1.8, stroke_linecap="round", fill="none"))
     return svg
 
@@ -135,7 +153,7 @@ def bingo_button(off=False):
     if off:
         svg.add(wg.pill_button(svg, 170, 42, color, sw=3.6))
     else:
-        g = svg.linear("goldpill", [(0, "#fff4b8"), (0.4, "#ffd84f"), (0.7, "#ffc83d"), (1, "#e0860e")])
+        g = svg.linear("goldpill", [(0, "#fff4b8"), (0.4, "#ffd84f"), (0.7, palette.gold), (1, "#e0860e")])
         out = wg.pill_button(svg, 170, 42, color, sw=3.6)
         out[1] = out[1].replace(out[1][out[1].index("url("):out[1].index(")") + 1], g)
         svg.add(out)
@@ -144,7 +162,7 @@ def bingo_button(off=False):
 
 def bingo_sticker():
     svg = Svg(220, 120)
-    green = svg.radial("gburst", [(0, "#b9f7c9"), (0.35, "#3ccf6e"), (1, "#1c8a44")], 0.34, 0.26, 0.75)
+    green = svg.radial("gburst", [(0, "#b9f7c9"), (0.35, palette.successGreen), (1, "#1c8a44")], 0.34, 0.26, 0.75)
     pts = burst_points(109, 57, 94, 48, 20, 0.14)
     p = Poly(pts, k=0.12, fill=green)
     svg.add(compose([p], 6, shadow=(3, 5)))
@@ -159,13 +177,13 @@ def bingo_sticker():
 
 def bad_bingo():
     svg = Svg(130, 130)
-    red = svg.radial("stamp", [(0, "#ffa6a6"), (0.4, "#ff4d4d"), (1, "#b3121e")], 0.34, 0.28, 0.85)
+    red = svg.radial("stamp", [(0, "#ffa6a6"), (0.4, palette.dangerRed), (1, "#b3121e")], 0.34, 0.28, 0.85)
     inner = []
     inner.append(circle(3, 4, 52, fill="none", stroke=OUT, stroke_opacity=0.35, stroke_width=16))
     inner.append(circle(0, 0, 52, fill="none", stroke=OUT, stroke_width=16))
-    inner.append(circle(0, 0, 52, fill="none", stroke="#ff4d4d", stroke_width=9))
-    inner.append(circle(0, 0, 40, fill="#ff4d4d", fill_opacity=0.16))
-    inner.append(path(dashes_d(circle_outline(0, 0, 40), 7, 5), stroke="#ff4d4d", stroke_width=2.5, stroke_linecap="round", fill="none"))
+    inner.append(circle(0, 0, 52, fill="none", stroke=palette.dangerRed, stroke_width=9))
+    inner.append(circle(0, 0, 40, fill=palette.dangerRed, fill_opacity=0.16))
+    inner.append(path(dashes_d(circle_outline(0, 0, 40), 7, 5), stroke=palette.dangerRed, stroke_width=2.5, stroke_linecap="round", fill="none"))
     bars = [Poly([(-30, -40), (-40, -30), (30, 40), (40, 30)], k=0.25, fill=red),
             Poly([(30, -40), (40, -30), (-30, 40), (-40, 30)], k=0.25, fill=red)]
     inner += compose(bars, 7, shadow=(3, 4))
@@ -192,7 +210,7 @@ def big_ticket():
     for c in range(5):
         for k in range(15):
             d.append("M%s,%s a12,12 0 1 0 24,0 a12,12 0 1 0 -24,0Z" % (num(85 - 63 + 31.5 * c - 12), num(65 + 31.5 * k)))
-    svg.add(path("".join(d), fill="#1a1240", fill_opacity=0.4, stroke="#b9a6ff", stroke_opacity=0.22, stroke_width=1.2))
+    svg.add(path("".join(d), fill=palette.ink, fill_opacity=0.4, stroke="#b9a6ff", stroke_opacity=0.22, stroke_width=1.2))
     return svg
 
 
@@ -210,7 +228,7 @@ def small_ticket_tile():
 def shelf():
     svg = Svg(1200, 140)
     x, y, w, h, sw = 7, 8, 1180, 116, 7
-    body = svg.linear("rail", [(0, "#6a4fc8"), (0.5, "#3e2c8a"), (1, "#2b1f5c")])
+    body = svg.linear("rail", [(0, "#6a4fc8"), (0.5, "#3e2c8a"), (1, palette.night)])
     lip = svg.linear("lip", [(0, "#9d7ff5"), (0.5, "#6a4fc8"), (1, "#3e2c8a")])
     svg.add(shadow_rrect(x, y, w, h, 40, sw, 3, 5))
     svg.add(rrect(x, y, w, h, 40, fill=body, stroke=OUT, stroke_width=sw))
@@ -238,7 +256,7 @@ def info_panel():
 def winners_panel():
     svg = Svg(330, 420)
     svg.add(wg.dark_panel(svg, 5, 5, 318, 408, 26, 6))
-    head = svg.linear("whead", [(0, "#ff8cc2"), (0.5, "#ff5fa2"), (1, "#c92f78")])
+    head = svg.linear("whead", [(0, "#ff8cc2"), (0.5, palette.ticketPink), (1, "#c92f78")])
     svg.add(shadow_rrect(18, 14, 292, 62, 22, 4, 2, 3))
     svg.add(rrect(18, 14, 292, 62, 22, fill=head, stroke=OUT, stroke_width=4))
     svg.add(rrect(30, 20, 268, 18, 9, fill="#ffffff", fill_opacity=0.3))
@@ -250,7 +268,7 @@ def winners_panel():
 
 def win_player():
     svg = Svg(310, 100)
-    g = svg.linear("wrow", [(0, "#fffdf6"), (0.6, "#fff6e0"), (1, "#ecd6a8")])
+    g = svg.linear("wrow", [(0, "#fffdf6"), (0.6, palette.cardCream), (1, "#ecd6a8")])
     svg.add(shadow_rrect(5, 6, 296, 84, 42, 5, 2, 4))
     svg.add(rrect(5, 6, 296, 84, 42, fill=g, stroke=OUT, stroke_width=5))
     svg.add(rrect(22, 12, 262, 14, 7, fill="#ffffff", fill_opacity=0.6))
@@ -264,8 +282,8 @@ def crown(base, gem):
 
 
 ANNOUNCE = {
-    "readyAnnounce": ("#2f9dff", "#35d0ff"),
-    "goAnnounce": ("#2fc35a", "#8ff56e"),
+    "readyAnnounce": ("#2f9dff", palette.energyCyan),
+    "goAnnounce": (palette.ballG, "#8ff56e"),
     "roundOverAnnounce": ("#e0307a", "#ff6fae"),
 }
 
@@ -305,9 +323,9 @@ def sprites():
         "gameplay/infoPanel": info_panel(),
         "gameplay/winnersPanel": winners_panel(),
         "gameplay/winPlayer": win_player(),
-        "gameplay/crown_1": crown(dr.GOLD, "#ff4d4d"),
-        "gameplay/crown_2": crown("#c9cfe0", "#2f7dff"),
-        "gameplay/crown_3": crown("#d98a4a", "#3ccf6e"),
+        "gameplay/crown_1": crown(dr.GOLD, palette.dangerRed),
+        "gameplay/crown_2": crown("#c9cfe0", palette.ballB),
+        "gameplay/crown_3": crown("#d98a4a", palette.successGreen),
     }
     for kind, draw in PRIZES.items():
         out["gameplay/ticket" + kind] = prize_small(draw)
@@ -319,14 +337,14 @@ def sprites():
     up = wg.outlined_glyph(lambda: dr.arrow(True))
     down = wg.outlined_glyph(lambda: dr.arrow(False))
     ring = wg.outlined_glyph(lambda: dr.lightning_ring(), sw=8)
-    out["gameplay/homeButton"] = _button(90, "#8d5ff2", house, 0.56, -0.01)
+    out["gameplay/homeButton"] = _button(90, palette.purple, house, 0.56, -0.01)
     out["gameplay/button_upSmall"] = _button(80, "#2f9dff", up, 0.52, -0.01)
     out["gameplay/button_downSmall"] = _button(80, "#2f9dff", down, 0.52, 0.0)
     out["gameplay/energyButton"] = _button(130, dr.CYAN, lambda svg: dr.bolt(svg, sw=8, shadow=False, color="#f4fbff"), 0.6)
-    out["gameplay/autoBoostButton"] = _button(130, "#8d5ff2", ring, 0.58)
+    out["gameplay/autoBoostButton"] = _button(130, palette.purple, ring, 0.58)
     out["gameplay/boost_on"] = _button(130, dr.GREEN, ring, 0.58, lit=True)
 
-    for name, (w, h, color) in {"hintsButton": (220, 90, dr.ORANGE), "checkNumbersButton": (300, 90, "#2f7dff")}.items():
+    for name, (w, h, color) in {"hintsButton": (220, 90, dr.ORANGE), "checkNumbersButton": (300, 90, palette.ballB)}.items():
         svg = Svg(w, h)
         svg.add(wg.pill_button(svg, w, h, color, sw=7))
         out["gameplay/" + name] = svg

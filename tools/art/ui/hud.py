@@ -2,7 +2,8 @@
 
 import drawings as dr
 import widgets as wg
-from svgkit import OUT, Svg, circle, path, rrect, star_d
+from common import palette
+from common.shapes import OUT, Svg, circle, path, rrect, star_d
 
 
 def bar():
@@ -38,11 +39,11 @@ def plus():
 
 def level_badge():
     svg = Svg(110, 110, 100, 100)
-    g = svg.radial("lvl", [(0, "#fff7c0"), (0.4, "#ffe14d"), (1, "#f0a000")], 0.36, 0.3, 0.8)
+    g = svg.radial("lvl", [(0, "#fff7c0"), (0.4, palette.starYellow), (1, "#f0a000")], 0.36, 0.3, 0.8)
     d = star_d(48, 51, 46, 30, k=0.22)
     svg.add(path(d, fill=OUT, fill_opacity=0.45, transform="translate(3,4)"))
     svg.add(path(d, fill=g, stroke=OUT, stroke_width=6, stroke_linejoin="round"))
-    face = svg.radial("lvlin", [(0, "#ffc83d"), (1, "#e08a00")], 0.4, 0.35, 0.7)
+    face = svg.radial("lvlin", [(0, palette.gold), (1, "#e08a00")], 0.4, 0.35, 0.7)
     svg.add(circle(48, 52, 23, fill=face, stroke="#c86e00", stroke_width=3))
     svg.add(path("M28,40 Q33,27 45,22", stroke="#ffffff", stroke_opacity=0.8, stroke_width=4.5, stroke_linecap="round", fill="none"))
     return svg

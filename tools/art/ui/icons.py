@@ -1,7 +1,7 @@
 """icons/: the reward kinds, 0.8 x 0.8 each."""
 
 import drawings as dr
-from svgkit import Svg, place
+from common.shapes import Svg, place
 
 
 def _icon(draw, size=100):

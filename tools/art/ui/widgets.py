@@ -2,9 +2,25 @@
 
 import re
 
-from svgkit import (
-    OUT, Box, Poly, circle, crescent, dark, dashes_d, rrect_outline, light, mix, path, pill_gloss, place, poly, rrect, shadow_circle,
-    shadow_path, shadow_rrect, star_d,
+from common import palette
+from common.colour import dark, light, mix
+from common.shapes import (
+    Box,
+    OUT,
+    Poly,
+    circle,
+    dashes_d,
+    gloss,
+    path,
+    pill_gloss,
+    place,
+    poly,
+    rrect,
+    rrect_outline,
+    shadow_circle,
+    shadow_path,
+    shadow_rrect,
+    star_d,
 )
 
 
@@ -19,7 +35,7 @@ def round_button(svg, size, color, glyph=None, glyph_size=0.55, sw_frac=0.07, gl
     out.append(circle(c, c, r - sw * 0.9, fill="none", stroke=light(color, 0.5), stroke_width=sw * 0.35, stroke_opacity=0.7))
     if glyph:
         out.append(place(glyph, c, c + size * glyph_dy, size * glyph_size))
-    out.append(crescent(c, c, r - sw * 0.8, 180, 272, 2.6, fill_opacity=0.6))
+    out.append(gloss(c, c, r - sw * 0.8, 180, 272, 2.6, opacity=0.6))
     return out
 
 
@@ -58,7 +74,7 @@ def dark_panel(svg, x, y, w, h, r, sw, opacity=0.82):
     return panel(svg, x, y, w, h, r, g, sw, fill_opacity=opacity, inner="#b9a6ff", shadow=False)
 
 
-def inset(x, y, w, h, r, fill="#1a1240", opacity=0.45, rim="#ffffff", rim_opacity=0.18, sw=2):
+def inset(x, y, w, h, r, fill=palette.ink, opacity=0.45, rim="#ffffff", rim_opacity=0.18, sw=2):
     """A recessed area (dark, with a faint light rim at the bottom edge)."""
     return [
         rrect(x, y, w, h, r, fill=fill, fill_opacity=opacity),
@@ -71,7 +87,7 @@ def bar_frame(svg, w, h):
     sh = h * 0.06
     bx, by = sw / 2 + 1, sw / 2 + 1
     bw, bh = w - sw - sh - 2, h - sw - sh - 2
-    g = svg.linear("barframe", [(0, "#1a1240"), (1, "#3b2c78")])
+    g = svg.linear("barframe", [(0, palette.ink), (1, "#3b2c78")])
     out = [shadow_rrect(bx, by, bw, bh, bh / 2, sw, sh, sh)]
     out.append(rrect(bx, by, bw, bh, bh / 2, fill=g, stroke=OUT, stroke_width=sw))
     out.append(rrect(bx + sw * 0.5, by + sw * 0.5, bw - sw, bh - sw, (bh - sw) / 2, fill="none", stroke="#b9a6ff", stroke_opacity=0.55, stroke_width=sw * 0.35))

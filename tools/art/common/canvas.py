@@ -1,4 +1,4 @@
-"""Small SVG writer for the room backgrounds.
+"""The writer of the large pictures (room backgrounds and the lobby's room buttons).
 
 Only draws what the game's SVG rasteriser understands: paths, basic shapes, linear and
 radial gradients, strokes, opacity and transforms. Soft edges are made from gradients,
@@ -7,7 +7,9 @@ never from blur, and outlines around merged blobs from a stroked pass under a fi
 
 import math
 
-OUT = "#1a1240"  # the house outline colour
+from common import palette
+
+OUT = palette.ink  # the house outline colour
 
 
 def n(v):
@@ -102,7 +104,7 @@ def _attrs(kw):
     return " ".join(parts)
 
 
-class Svg:
+class Canvas:
     def __init__(self, width=2200, height=1000):
         self.width = width
         self.height = height

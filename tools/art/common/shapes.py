@@ -1,15 +1,19 @@
-"""Small helpers for writing the game's SVG sprites.
+"""Sprites and clip parts as SVG element strings.
 
 Only what SDL_image's rasteriser draws is used: paths, rects, circles, ellipses,
-polygons, linear and radial gradients, strokes, opacity and group transforms.
-The sprite's size in world units is its width/height attribute divided by 100;
-the view box may be larger so shapes can be designed on a roomy grid.
+polygons, linear and radial gradients, strokes, opacity and group transforms (no text,
+filters, masks, clip paths, patterns, <use> or CSS). A sprite's size in world units is its
+width/height attribute divided by 100; the view box may be larger so shapes can be
+designed on a roomy grid.
 """
 
 import math
 import os
 
-OUT = "#1a1240"  # the outline ink shared by every sprite
+from common import palette
+from common.colour import dark, light
+
+OUT = palette.ink  # the outline ink shared by every sprite
 SHADOW_OPACITY = 0.45
 
 
@@ -31,45 +35,25 @@ def el(tag, **attrs):
     return "<%s %s/>" % (tag, " ".join(pieces))
 
 
-def group(children, transform=None):
-    head = '<g transform="%s">' % transform if transform else "<g>"
-    return head + "".join(children) + "</g>"
-
-
-# --- colours -------------------------------------------------------------------------
-
-
-def rgb(hexcol):
-    h = hexcol.lstrip("#")
-    return tuple(int(h[i : i + 2], 16) for i in (0, 2, 4))
-
-
-def hexc(c):
-    return "#%02x%02x%02x" % tuple(max(0, min(255, int(round(x)))) for x in c)
-
-
-def mix(a, b, t):
-    ca, cb = rgb(a), rgb(b)
-    return hexc(tuple(ca[i] + (cb[i] - ca[i]) * t for i in range(3)))
-
-
-def light(c, t=0.55):
-    return mix(c, "#ffffff", t)
-
-
-def dark(c, t=0.35):
-    # Darkening towards the outline ink keeps shadows violet rather than grey.
-    return mix(c, OUT, t)
+def group(children, transform=None, opacity=None):
+    attrs = ""
+    if transform:
+        attrs += ' transform="%s"' % transform
+    if opacity is not None:
+        attrs += ' opacity="%s"' % num(opacity)
+    return "<g%s>" % attrs + "".join(children) + "</g>"
 
 
 # --- document -------------------------------------------------------------------------
 
 
 class Svg:
-    def __init__(self, w, h, vw=None, vh=None):
+    """One picture: w x h showing the view box (0, 0, vw, vh), or `box` (x, y, w, h) when
+    the picture's origin is not the box's corner (a clip part placed by its centre)."""
+
+    def __init__(self, w, h, vw=None, vh=None, box=None):
         self.w, self.h = w, h
-        self.vw = vw if vw is not None else w
-        self.vh = vh if vh is not None else h
+        self.box = box if box is not None else (0, 0, w if vw is None else vw, h if vh is None else vh)
         self.defs = []
         self.body = []
         self._ids = set()
@@ -77,9 +61,8 @@ class Svg:
     def _stops(self, stops):
         out = []
         for s in stops:
-            off, col = s[0], s[1]
             op = s[2] if len(s) > 2 else None
-            out.append(el("stop", offset=off, stop_color=col, stop_opacity=op))
+            out.append(el("stop", offset=s[0], stop_color=s[1], stop_opacity=op))
         return "".join(out)
 
     def radial(self, gid, stops, cx=0.32, cy=0.28, r=0.8):
@@ -102,12 +85,21 @@ class Svg:
 
     # The usual shadings, keyed by colour so repeated use shares one gradient.
     def ball(self, base, cx=0.32, cy=0.28, r=0.8):
+        """The house shading: a light spot top-left, darker towards the rim."""
         gid = "b" + base.lstrip("#")
         return self.radial(gid, [(0, light(base, 0.6)), (0.35, base), (0.8, dark(base, 0.3)), (1, dark(base, 0.3))], cx, cy, r)
 
     def vert(self, base, top=0.45, bottom=0.3):
         gid = "v" + base.lstrip("#")
         return self.linear(gid, [(0, light(base, top)), (0.5, base), (1, dark(base, bottom))])
+
+    def glow(self, base, gid=None):
+        """A soft light fading out to nothing at the edge."""
+        return self.radial(
+            gid or "g" + base.lstrip("#"),
+            [(0, palette.white, 1), (0.3, light(base, 0.4), 0.9), (0.7, base, 0.35), (1, base, 0)],
+            0.5, 0.5, 0.5,
+        )
 
     def add(self, *items):
         for it in items:
@@ -117,12 +109,9 @@ class Svg:
                 self.body.append(it)
 
     def text(self):
-        head = '<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">' % (
-            num(self.w),
-            num(self.h),
-            num(self.vw),
-            num(self.vh),
-        )
+        bx, by, bw, bh = self.box
+        head = '<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="%s %s %s %s">' % (
+            num(self.w), num(self.h), num(bx), num(by), num(bw), num(bh))
         defs = "<defs>" + "\n".join(self.defs) + "</defs>\n" if self.defs else ""
         return head + "\n" + defs + "\n".join(self.body) + "\n</svg>\n"
 
@@ -158,8 +147,15 @@ def poly(points, **a):
     return el("polygon", points=" ".join("%s,%s" % (num(x), num(y)) for x, y in points), **a)
 
 
-def outlined(sw):
-    return dict(stroke=OUT, stroke_width=sw, stroke_linejoin="round")
+def outlined(sw, **a):
+    """The ink outline's attributes, after any given ones."""
+    a.update(stroke=OUT, stroke_width=sw, stroke_linejoin="round")
+    return a
+
+
+def line(d, color=OUT, width=6, opacity=None):
+    return path(d, fill="none", stroke=color, stroke_width=width, stroke_linecap="round",
+                stroke_linejoin="round", stroke_opacity=opacity)
 
 
 def shadow_rrect(x, y, w, h, r, sw, dx, dy):
@@ -177,17 +173,16 @@ def shadow_path(d, dx, dy):
     return path(d, fill=OUT, fill_opacity=SHADOW_OPACITY, transform="translate(%s,%s)" % (num(dx), num(dy)))
 
 
-def crescent(cx, cy, r, a0=178, a1=276, bulge=2.8, **a):
-    """The white glossy arc hugging a circle's top-left edge (angles in degrees, y down)."""
+def gloss(cx, cy, r, a0=178, a1=276, bulge=2.8, opacity=0.85, **a):
+    """The white glossy arc hugging a round shape's top-left edge (angles in degrees, y down)."""
     p0 = (cx + r * math.cos(math.radians(a0)), cy + r * math.sin(math.radians(a0)))
     p1 = (cx + r * math.cos(math.radians(a1)), cy + r * math.sin(math.radians(a1)))
     d = "M%s,%s A%s,%s 0 0 1 %s,%s A%s,%s 0 0 0 %s,%s Z" % (
         num(p0[0]), num(p0[1]), num(r), num(r), num(p1[0]), num(p1[1]),
         num(r * bulge), num(r * bulge), num(p0[0]), num(p0[1]),
     )
-    a.setdefault("fill", "#ffffff")
-    a.setdefault("fill_opacity", 0.85)
-    return path(d, **a)
+    a.setdefault("fill", palette.white)
+    return path(d, fill_opacity=opacity, **a)
 
 
 def pill_gloss(x, y, w, h, sw, opacity=0.38):
@@ -235,6 +230,51 @@ def burst_points(cx, cy, rx, ry, n, depth, rot=-90):
 
 def d_of(pts):
     return "M" + " L".join("%s,%s" % (num(x), num(y)) for x, y in pts) + " Z"
+
+
+def pointed_star_d(cx, cy, ro, ri, n=5, turn=-90.0):
+    """A star with sharp points."""
+    pts = []
+    for i in range(2 * n):
+        r = ro if i % 2 == 0 else ri
+        a = math.radians(turn + 180.0 * i / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return "M" + " L".join("%s,%s" % (num(x), num(y)) for x, y in pts) + " Z"
+
+
+def sparkle_d(cx, cy, r, waist=0.22):
+    """A four-pointed twinkle."""
+    w = r * waist
+    return ("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
+        num(cx), num(cy - r),
+        num(cx + w), num(cy - w), num(cx + r), num(cy),
+        num(cx + w), num(cy + w), num(cx), num(cy + r),
+        num(cx - w), num(cy + w), num(cx - r), num(cy),
+        num(cx - w), num(cy - w), num(cx), num(cy - r)))
+
+
+def rays_d(cx, cy, r0, r1, n, width_deg, turn=-90.0):
+    """n wedge rays from radius r0 out to r1, each width_deg wide at its end."""
+    out = []
+    for i in range(n):
+        a = turn + 360.0 * i / n
+        a0, a1 = math.radians(a - width_deg / 2), math.radians(a + width_deg / 2)
+        am = math.radians(a)
+        p0 = (cx + r0 * math.cos(am), cy + r0 * math.sin(am))
+        out.append("M%s,%s L%s,%s A%s,%s 0 0 1 %s,%s Z" % (
+            num(p0[0]), num(p0[1]),
+            num(cx + r1 * math.cos(a0)), num(cy + r1 * math.sin(a0)),
+            num(r1), num(r1),
+            num(cx + r1 * math.cos(a1)), num(cy + r1 * math.sin(a1))))
+    return " ".join(out)
+
+
+def wedge_d(cx, cy, r, a0, a1):
+    p0 = (cx + r * math.cos(math.radians(a0)), cy + r * math.sin(math.radians(a0)))
+    p1 = (cx + r * math.cos(math.radians(a1)), cy + r * math.sin(math.radians(a1)))
+    large = 1 if (a1 - a0) % 360 > 180 else 0
+    return "M%s,%s L%s,%s A%s,%s 0 %d 1 %s,%s Z" % (
+        num(cx), num(cy), num(p0[0]), num(p0[1]), num(r), num(r), large, num(p1[0]), num(p1[1]))
 
 
 # --- composite shapes -------------------------------------------------------------------
