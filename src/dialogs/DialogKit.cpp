@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "palette/Palette.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -15,8 +16,8 @@ using platform::FontFace;
 using platform::Vec3;
 namespace kit = platform::kit;
 
-constexpr Color kOutline = Color::hex(0x1a1240);
-constexpr Color kTitleFill = Color::hex(0xfff6e0);
+constexpr Color kOutline = palette::kInk;
+constexpr Color kTitleFill = palette::kCardCream;
 constexpr float kRibbonWidth = 5.0f;
 constexpr float kRibbonHeight = 1.1f;
 constexpr float kCloseSize = 0.9f;

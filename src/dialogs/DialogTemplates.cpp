@@ -1,5 +1,6 @@
 #include "dialogs/DialogTemplates.h"
 
+#include "palette/Palette.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Sprite.h"
@@ -11,7 +12,7 @@ using platform::GameObject;
 // In front of the scenes (z >= 0), behind the round's announcements (-3) and the
 // dialogs (-7).
 constexpr float kModalDepth = -2.5f;
-constexpr platform::Color kModalTint = platform::Color::hex(0x120b2e, 153);
+constexpr platform::Color kModalTint = palette::kBackdrop;
 
 void buildModal(GameObject& root) {
   platform::Engine& engine = root.engine();

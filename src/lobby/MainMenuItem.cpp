@@ -6,6 +6,7 @@
 #include "dialogs/DialogsController.h"
 #include "lobby/MainMenuController.h"
 #include "lobby/MainMenuData.h"
+#include "palette/Palette.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -17,7 +18,7 @@ using platform::Color;
 
 constexpr float kBob = 0.2f;
 // A locked room is drawn at half brightness.
-constexpr Color kLockedTint{128, 128, 128, 255};
+constexpr Color kLockedTint = palette::kLockedGrey;
 }  // namespace
 
 int playerLevel() {

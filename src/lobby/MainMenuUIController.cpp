@@ -7,6 +7,7 @@
 
 #include "data/GameDataController.h"
 #include "dialogs/DialogsController.h"
+#include "palette/Palette.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -20,7 +21,7 @@ using platform::Color;
 namespace kit = platform::kit;
 
 MainMenuUIController* gInstance = nullptr;
-constexpr Color kOutline = Color::hex(0x1a1240);
+constexpr Color kOutline = palette::kInk;
 
 void setText(platform::Label* label, int value) {
   if (label != nullptr) label->setText(std::to_string(value));
@@ -177,7 +178,7 @@ void MainMenuUIController::showHomeButton() {
 }
 
 void MainMenuUIController::disableButtonsOnPlayClicked() {
-  constexpr Color kGrey{128, 128, 128, 255};
+  constexpr Color kGrey = palette::kLockedGrey;
   for (platform::Button* b : {addCoinsButton, addTicketsButton, addEnergyButton, addKeysButton,
                               settingsButton, collectionButton}) {
     if (b == nullptr) continue;
@@ -254,8 +255,8 @@ MainMenuUIController* buildHudBar(platform::Engine& engine, platform::GameObject
   const float first = rightEnd - step * 3.5f;
   const std::array<std::pair<const char*, const char*>, 4> kinds{
       {{"coins", "coin"}, {"tickets", "ticket"}, {"energy", "energy"}, {"keys", "key"}}};
-  const std::array<Color, 4> tints{Color::hex(0xffc83d), Color::hex(0xff8fc0), Color::hex(0x7fe2ff),
-                                   Color::hex(0xffb766)};
+  const std::array<Color, 4> tints{palette::kGold, palette::kTicketPinkLight,
+                                   palette::kEnergyCyanLight, palette::kKeyOrangeLight};
   std::array<Counter, 4> c{};
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     c[i] = buildCounter(engine, bar, kinds[i].first, kinds[i].second,

@@ -8,6 +8,7 @@
 #include "lobby/MainMenuController.h"
 #include "lobby/MainMenuItem.h"
 #include "lobby/MainMenuParser.h"
+#include "palette/Palette.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -25,9 +26,9 @@ namespace kit = platform::kit;
 constexpr const char* kItemTemplate = "Prefabs/mainMenu/menuItem";
 constexpr const char* kLockedTemplate = "Prefabs/Dialogs/lockedDialog";
 
-constexpr Color kOutline = Color::hex(0x1a1240);
-constexpr Color kCream = Color::hex(0xfff6e0);
-constexpr Color kTextBrown = Color::hex(0x4b2828);
+constexpr Color kOutline = palette::kInk;
+constexpr Color kCream = palette::kCardCream;
+constexpr Color kTextBrown = palette::kCardText;
 
 // The room picture's size in world units at scale 1, and its scale inside the room
 // button: big in the centre, with the neighbours still in reach at the sides.

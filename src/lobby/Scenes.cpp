@@ -13,6 +13,7 @@
 #include "lobby/SelectCardsDialog.h"
 #include "lobby/SelectCardsSceneManager.h"
 #include "lobby/SplashSceneManager.h"
+#include "palette/Palette.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -29,8 +30,8 @@ using platform::GameObject;
 using platform::Vec3;
 namespace kit = platform::kit;
 
-constexpr Color kTitleFill = Color::hex(0xffe14d);
-constexpr Color kOutline = Color::hex(0x1a1240);
+constexpr Color kTitleFill = palette::kStarYellow;
+constexpr Color kOutline = palette::kInk;
 
 // A bingo ball with its letter, for the splash's row of balls.
 GameObject* letterBall(Engine& engine, GameObject* parent, int type, Vec3 pos, float scale) {
@@ -104,7 +105,7 @@ void buildSplash(Engine& engine) {
   auto* fill = kit::sprite(engine, bar, "fill", "splash/loading_bar_fill", {0, 0, 0}, 0.9f);
   fill->setFillAmount(0);
   auto* loading = kit::label(engine, root, "loadingLabel", "loading", {-0.6f, -3.45f, 0}, 0.42f,
-                             Color::hex(0xfff6e0), platform::FontFace::Text);
+                             palette::kCardCream, platform::FontFace::Text);
   loading->setAlign(platform::TextAlign::Left);
   loading->setOutline(kOutline, 0.04f);
 

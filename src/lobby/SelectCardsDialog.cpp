@@ -7,6 +7,7 @@
 #include "dialogs/DialogKit.h"
 #include "dialogs/DialogsController.h"
 #include "lobby/MainMenuUIController.h"
+#include "palette/Palette.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -19,8 +20,8 @@ namespace {
 using platform::Color;
 namespace kit = platform::kit;
 
-constexpr Color kOutline = Color::hex(0x1a1240);
-constexpr Color kText = Color::hex(0x4b2828);
+constexpr Color kOutline = palette::kInk;
+constexpr Color kText = palette::kCardText;
 
 int multiplier() {
   const auto* data = data::GameDataController::instance();
@@ -116,7 +117,7 @@ void SelectCardsDialog::playClicked() {
   if (data != nullptr) data->reduceTickets(mIndex * data->ticketsCountToPlay * multiplier());
   if (playButton != nullptr) {
     playButton->setInteractable(false);
-    constexpr Color kGrey{128, 128, 128, 255};
+    constexpr Color kGrey = palette::kLockedGrey;
     if (auto* sprite = playButton->gameObject().getComponent<platform::Sprite>())
       sprite->setColor(kGrey);
     if (auto* label = playButton->gameObject().getComponentInChildren<platform::Label>()) {
@@ -181,7 +182,7 @@ SelectCardsDialog* buildSelectCardsDialog(platform::Engine& engine, platform::Ga
     auto* highlight = kit::sprite(engine, root, "selected" + std::to_string(n),
                                   "dialogs/rewardSlot", {x, 0.2f, -0.01f});
     highlight->setSize(1.95f, 2.4f);
-    highlight->setColor(Color::hex(0xffe14d));
+    highlight->setColor(palette::kStarYellow);
     highlight->gameObject().setActive(false);
     dialog->selectedSprites[static_cast<std::size_t>(n - 1)] = highlight;
 
@@ -205,7 +206,7 @@ SelectCardsDialog* buildSelectCardsDialog(platform::Engine& engine, platform::Ga
     kit::sprite(engine, &slot->gameObject(), "ticketIcon", "icons/ticket", {-0.35f, -0.78f, -0.03f},
                 0.4f);
     auto* price = kit::label(engine, &slot->gameObject(), "price", "0", {0.2f, -0.76f, -0.03f},
-                             0.36f, Color::hex(0xff5fa2));
+                             0.36f, palette::kTicketPink);
     price->setOutline(kOutline, 0.04f);
     if (n == 1) dialog->oneTicketButton = button;
     if (n == 2) dialog->twoTicketButton = button;

@@ -5,6 +5,7 @@
 #include "dialogs/BaseDialog.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/DialogsController.h"
+#include "palette/Palette.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -54,8 +55,8 @@ void buildGotRewarded(Engine& engine, GameObject& root) {
       .setEase(platform::Ease::EaseInOutCubic)
       .setLoopPingPong();
   notice->countLabel = kit::label(engine, &root, "countLabel", "+0", {0, -0.42f, -0.05f}, 0.8f,
-                                  Color::hex(0xffe14d));
-  notice->countLabel->setOutline(Color::hex(0x1a1240), 0.08f);
+                                  palette::kStarYellow);
+  notice->countLabel->setOutline(palette::kInk, 0.08f);
   notice->countLabel->setMaxWidth(2.1f);
   notice->okButton = dialogs::buildButton(engine, &root, "okButton", "OK", {0, -2.0f, -0.02f},
                                           dialogs::ButtonStyle::Green);

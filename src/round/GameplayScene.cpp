@@ -4,6 +4,7 @@
 #include "clips/ClipTemplates.h"
 #include "clips/EnergyReady.h"
 #include "dialogs/screens/BuyEnergyDialog.h"
+#include "palette/Palette.h"
 #include "round/GameplaySceneManager.h"
 
 #include <string>
@@ -33,8 +34,8 @@ using platform::FontFace;
 using platform::GameObject;
 namespace kit = platform::kit;
 
-constexpr Color kOutline = Color::hex(0x1a1240);
-constexpr Color kCaption = Color::hex(0xfff6e0);
+constexpr Color kOutline = palette::kInk;
+constexpr Color kCaption = palette::kCardCream;
 
 platform::Label* outlined(platform::Label* label, float width) {
   label->setOutline(kOutline, width);
@@ -61,7 +62,7 @@ void buildInfoPanel(Engine& engine, GameObject* parent, UIControllerG& hud) {
   outlined(kit::label(engine, panel, "caption", "BINGOS LEFT", {0, 0.72f, 0}, 0.26f, kCaption),
            0.03f);
   hud.bingoLeftLabel = outlined(
-      kit::label(engine, panel, "bingoLeftLabel", "10", {0, 0.2f, 0}, 0.75f, Color::hex(0xffe14d)),
+      kit::label(engine, panel, "bingoLeftLabel", "10", {0, 0.2f, 0}, 0.75f, palette::kStarYellow),
       0.06f);
   hud.playersCountLabel = kit::label(engine, panel, "playersCountLabel", "", {0, -0.4f, 0}, 0.26f,
                                      Color::white(), FontFace::Text);
@@ -101,9 +102,9 @@ void buildBoostBar(Engine& engine, GameObject* hudRoot, UIControllerG& hud, floa
   GameObject* ready =
       kit::object(engine, &hud.energyButton->gameObject(), "readyAnim", {0, 0, -0.01f});
   ready->addComponent<clips::EnergyReady>();
-  hud.readyLabel = outlined(
-      kit::label(engine, ready, "readyLabel", "READY!", {0, 0.78f, 0}, 0.26f, Color::hex(0x7fe2ff)),
-      0.035f);
+  hud.readyLabel = outlined(kit::label(engine, ready, "readyLabel", "READY!", {0, 0.78f, 0}, 0.26f,
+                                       palette::kEnergyCyanLight),
+                            0.035f);
   ready->setActive(false);
   hud.readyAnim = ready;
 
@@ -125,7 +126,7 @@ void buildBoostBar(Engine& engine, GameObject* hudRoot, UIControllerG& hud, floa
       kit::sprite(engine, &hud.autoBoostButton->gameObject(), "autoBoostCostSprite",
                   "gameplay/energy_1Small", {0.5f, 0.5f, -0.02f});
   outlined(kit::label(engine, &hud.autoBoostCostSprite->gameObject(), "price", "5",
-                      {0.26f, 0, -0.01f}, 0.26f, Color::hex(0x7fe2ff)),
+                      {0.26f, 0, -0.01f}, 0.26f, palette::kEnergyCyanLight),
            0.035f);
 
   hud.checkNumbersButton =
@@ -188,7 +189,7 @@ void buildGameplay(Engine& engine) {
       kit::object(engine, nullptr, "winPlayersPanel", {half - 3.55f, crop ? -0.15f : 0.3f, -0.3f});
   winners->addComponent<WinPlayersPanelController>();
   outlined(kit::label(engine, winners, "title", "WINNERS", {crop ? 1.3f : 1.85f, 0.45f, 0}, 0.3f,
-                      Color::hex(0xffe14d)),
+                      palette::kStarYellow),
            0.04f);
 
   kit::object(engine, nullptr, "gameplayScene")->addComponent<GameplaySceneManager>();

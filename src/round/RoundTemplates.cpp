@@ -5,6 +5,7 @@
 
 #include "dialogs/BaseDialog.h"
 #include "dialogs/DialogKit.h"
+#include "palette/Palette.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -29,7 +30,7 @@ using platform::GameObject;
 using platform::Vec3;
 namespace kit = platform::kit;
 
-constexpr Color kOutline = Color::hex(0x1a1240);
+constexpr Color kOutline = palette::kInk;
 
 platform::Label* outlined(platform::Label* label, float width = 0.04f) {
   label->setOutline(kOutline, width);
@@ -83,16 +84,16 @@ void buildCard(Engine& engine, GameObject& root) {
 void buildSmallTile(Engine& engine, GameObject& root) {
   auto* tile = root.addComponent<SmallTicketTile>();
   kit::sprite(engine, &root, "marker", "gameplay/smallTicketTile", {0, 0, 0});
-  tile->numberLabel = kit::label(engine, &root, "numberLabel", "", {0, 0.005f, -0.002f}, 0.15f,
-                                 Color::hex(0x4b2828));
+  tile->numberLabel =
+      kit::label(engine, &root, "numberLabel", "", {0, 0.005f, -0.002f}, 0.15f, palette::kCardText);
 }
 
 void buildBall(Engine& engine, GameObject& root) {
   auto* ball = root.addComponent<Ball>();
   ball->ballSprite = kit::sprite(engine, &root, "ballSprite", "balls/ball_1", {0, 0, 0}, 0.45f);
   // The ball's white disc sits a little up-left of the picture's centre.
-  ball->numberLabel = kit::label(engine, &root, "numberLabel", "", {-0.027f, 0.03f, -0.01f}, 0.36f,
-                                 Color::hex(0x1a1240));
+  ball->numberLabel =
+      kit::label(engine, &root, "numberLabel", "", {-0.027f, 0.03f, -0.01f}, 0.36f, palette::kInk);
 }
 
 void buildWinner(Engine& engine, GameObject& root) {
@@ -102,15 +103,15 @@ void buildWinner(Engine& engine, GameObject& root) {
   row->crownSprite =
       kit::sprite(engine, &root, "crownSprite", "gameplay/crown_1", {-1.3f, 0.33f, -0.004f});
   row->nameLabel = kit::label(engine, &root, "nameLabel", "", {0.35f, 0.2f, -0.002f}, 0.3f,
-                              Color::hex(0x4b2828), FontFace::Text);
+                              palette::kCardText, FontFace::Text);
   row->nameLabel->setMaxWidth(2.0f);
   kit::sprite(engine, &root, "coinIcon", "icons/coin", {-0.35f, -0.2f, -0.002f}, 0.36f);
   row->coinsCountLabel = outlined(kit::label(engine, &root, "coinsCountLabel", "",
-                                             {0.0f, -0.2f, -0.002f}, 0.26f, Color::hex(0xffc83d)),
+                                             {0.0f, -0.2f, -0.002f}, 0.26f, palette::kGold),
                                   0.035f);
   kit::sprite(engine, &root, "ticketIcon", "icons/ticket", {0.55f, -0.2f, -0.002f}, 0.36f);
   row->ticketsCountLabel = outlined(kit::label(engine, &root, "ticketsCountLabel", "",
-                                               {0.9f, -0.2f, -0.002f}, 0.26f, Color::hex(0xff5fa2)),
+                                               {0.9f, -0.2f, -0.002f}, 0.26f, palette::kTicketPink),
                                     0.035f);
 }
 
@@ -135,12 +136,12 @@ void buildContinue(Engine& engine, GameObject& root) {
   base->closeButton = nullptr;
   auto* dialog = root.addComponent<ContinueGameDialog>();
   kit::label(engine, &root, "offer", "3 extra balls could win you a bingo!", {0, 1.3f, -0.02f},
-             0.42f, Color::hex(0x4b2828), FontFace::Text)
+             0.42f, palette::kCardText, FontFace::Text)
       ->setMaxWidth(6.0f);
   kit::sprite(engine, &root, "timerBall", "balls/ball_5", {0, 0.05f, -0.02f}, 0.55f);
-  dialog->counterLabel = outlined(kit::label(engine, &root, "counterLabel", "5",
-                                             {-0.03f, 0.1f, -0.03f}, 0.7f, Color::hex(0x1a1240)),
-                                  0.0f);
+  dialog->counterLabel = outlined(
+      kit::label(engine, &root, "counterLabel", "5", {-0.03f, 0.1f, -0.03f}, 0.7f, palette::kInk),
+      0.0f);
   dialog->okButton = dialogs::buildButton(engine, &root, "okButton", "Play with 2",
                                           {1.6f, -1.45f, -0.02f}, dialogs::ButtonStyle::Green);
   dialog->okButtonLabel = dialog->okButton->gameObject().getComponentInChildren<platform::Label>();
@@ -154,7 +155,7 @@ void buildContinue(Engine& engine, GameObject& root) {
 
 void buildExpToken(Engine& engine, GameObject& root) {
   root.addComponent<FloatAway>(0.7f, 0.9f);
-  outlined(kit::label(engine, &root, "text", "+1 exp", {0, 0, 0}, 0.24f, Color::hex(0xffe14d)),
+  outlined(kit::label(engine, &root, "text", "+1 exp", {0, 0, 0}, 0.24f, palette::kStarYellow),
            0.035f);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "palette/Palette.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 
@@ -16,7 +17,7 @@ class TicketController;
 // One cell of a card: its number, the daub, a prize it may carry, the hint mark.
 class TicketTile : public platform::Behaviour {
  public:
-  static constexpr platform::Color kNumberColor{75, 40, 40, 255};
+  static constexpr platform::Color kNumberColor = palette::kCardText;
 
   platform::Button* button = nullptr;
   platform::Sprite* additionalSprite = nullptr;

@@ -7,6 +7,7 @@
 #include "clips/BubblesAnim.h"
 #include "data/GameDataController.h"
 #include "dialogs/DialogsController.h"
+#include "palette/Palette.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -20,8 +21,8 @@
 namespace bingo::round {
 namespace {
 UIControllerG* gInstance = nullptr;
-constexpr platform::Color kHintsRed = platform::Color::hex(0xff4d4d);
-constexpr platform::Color kTryYellow = platform::Color::hex(0xffe14d);
+constexpr platform::Color kHintsRed = palette::kDangerRed;
+constexpr platform::Color kTryYellow = palette::kStarYellow;
 
 bool videoAvailable(const char* entrance) {
   const auto* bridge = services::Velmora::instance();

@@ -6,6 +6,7 @@
 #include "dialogs/DialogKit.h"
 #include "lobby/MainMenuUIController.h"
 #include "lobby/SelectCardsSceneManager.h"
+#include "palette/Palette.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -189,7 +190,7 @@ void registerResultsTemplate(platform::Engine& engine) {
         {"keys", "icons/key", "Keys", &dialog->keysLabel, &dialog->keysSprite},
         {"exp", "icons/star", "Experience", &dialog->expLabel, &dialog->expSprite},
         {"energy", "icons/energy", "Energy", &dialog->energyLabel, &dialog->energySprite}};
-    constexpr Color kOutline = Color::hex(0x1a1240);
+    constexpr Color kOutline = palette::kInk;
     for (int i = 0; i < 5; ++i) {
       const Slot& s = slots[i];
       const float x = -3.2f + 1.6f * static_cast<float>(i);
@@ -200,7 +201,7 @@ void registerResultsTemplate(platform::Engine& engine) {
                                {0, 0.38f, -0.01f}, 0.85f);
       *s.picture = &icon->gameObject();
       auto* caption = kit::label(engine, slot, "caption", s.caption, {0, -0.18f, -0.01f}, 0.2f,
-                                 Color::hex(0x4b2828), platform::FontFace::Text);
+                                 palette::kCardText, platform::FontFace::Text);
       caption->setMaxWidth(1.25f);
       auto* count = kit::label(engine, slot, std::string(s.name) + "Label", "0",
                                {0, -0.52f, -0.01f}, 0.34f, Color::white());
@@ -210,7 +211,7 @@ void registerResultsTemplate(platform::Engine& engine) {
     }
     dialog->pointsObj = kit::object(engine, &root, "pointsObj", {0, -1.05f, -0.02f});
     kit::label(engine, dialog->pointsObj, "text", "Tournament points added!", {0, 0, 0}, 0.3f,
-               Color::hex(0x4b2828), platform::FontFace::Text);
+               palette::kCardText, platform::FontFace::Text);
     dialog->pointsObj->setActive(false);
     dialog->okButton = dialogs::buildButton(engine, &root, "okButton", "OK", {0, -1.95f, -0.02f},
                                             dialogs::ButtonStyle::Green);

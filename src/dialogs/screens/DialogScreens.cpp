@@ -17,6 +17,7 @@
 #include "dialogs/screens/SettingsDialog.h"
 #include "dialogs/screens/ShopCatalog.h"
 #include "dialogs/screens/ShopServices.h"
+#include "palette/Palette.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -34,8 +35,8 @@ using platform::Label;
 using platform::Vec3;
 namespace kit = platform::kit;
 
-constexpr Color kOutline = Color::hex(0x1a1240);
-constexpr Color kText = Color::hex(0x4b2828);
+constexpr Color kOutline = palette::kInk;
+constexpr Color kText = palette::kCardText;
 
 // One shop item: a slot with the picture, the amount and a price tag; the whole slot
 // takes the tap.
@@ -181,7 +182,7 @@ void buildOffer(GameObject& root) {
              FontFace::Text);
   dialog->timeLabel =
       outlined(kit::label(engine, &root, "timeLabel", "03:00:00", {0, -0.9f, -0.02f}, 0.5f,
-                          Color::hex(0xffc83d), FontFace::Display),
+                          palette::kGold, FontFace::Display),
                0.05f);
   dialog->buyButton =
       buildButton(engine, &root, "buyButton", ShopServices::displayPrice(StorePack::Offer80),
