@@ -2,12 +2,14 @@
 
 #include "platform/Analytics.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string>
 #include <system_error>
 
 #include "data/PrefKeys.h"
+#include "data/Saturating.h"
 #include "data/UiMode.h"
 #include "data/UserDataFile.h"
 #include "platform/Engine.h"
@@ -111,13 +113,13 @@ void GameDataController::setFullUI() {
 // --- the wallet ---
 
 void GameDataController::addCoins(int count) {
-  _coinsCount += count;
+  _coinsCount = saturatingAdd(_coinsCount, count);
   saveUserData();
   onWalletChanged.invoke();
 }
 
 void GameDataController::reduceCoins(int count) {
-  _coinsCount -= count;
+  _coinsCount = saturatingSub(_coinsCount, count);
   saveUserData();
   // After the save, so a handler that looks at the file or the balance sees the new one.
   onCoinsReduced.invoke();
@@ -130,13 +132,13 @@ void GameDataController::setCoinsCount(int count) {
 }
 
 void GameDataController::addTickets(int count) {
-  _ticketsCount += count;
+  _ticketsCount = saturatingAdd(_ticketsCount, count);
   saveUserData();
   onWalletChanged.invoke();
 }
 
 void GameDataController::reduceTickets(int count) {
-  _ticketsCount -= count;
+  _ticketsCount = saturatingSub(_ticketsCount, count);
   saveUserData();
   onWalletChanged.invoke();
 }
@@ -147,13 +149,13 @@ void GameDataController::setTickestCount(int count) {
 }
 
 void GameDataController::addEnergy(int count) {
-  _energyCount += count;
+  _energyCount = saturatingAdd(_energyCount, count);
   saveUserData();
   onWalletChanged.invoke();
 }
 
 void GameDataController::reduceEnergy(int count) {
-  _energyCount -= count;
+  _energyCount = saturatingSub(_energyCount, count);
   saveUserData();
   onWalletChanged.invoke();
 }
@@ -164,13 +166,13 @@ void GameDataController::setEnergyCount(int count) {
 }
 
 void GameDataController::addKeys(int count) {
-  _keysCount += count;
+  _keysCount = saturatingAdd(_keysCount, count);
   saveUserData();
   onWalletChanged.invoke();
 }
 
 void GameDataController::reduceKeys(int count) {
-  _keysCount -= count;
+  _keysCount = saturatingSub(_keysCount, count);
   saveUserData();
   onWalletChanged.invoke();
 }
@@ -206,13 +208,9 @@ ProgressData GameDataController::getLevelExpData(int level) const {
 
 void GameDataController::addUserExperience(int count) {
   // Without a table there is no cap: the experience is kept as it is earned.
-  const bool capped = !progressDataList.empty();
-  const int cap = capped ? progressDataList.back().maxExp : 0;
-  if (!capped || static_cast<long long>(_userExperience) + count < cap) {
-    _userExperience += count;
-  } else {
-    _userExperience = cap;
-  }
+  const std::int32_t earned = saturatingAdd(_userExperience, count);
+  _userExperience =
+      progressDataList.empty() ? earned : std::min(earned, progressDataList.back().maxExp);
   checkLevelChanged();
   saveUserData();
 }
@@ -224,7 +222,7 @@ void GameDataController::setUserExperience(int count) {
 }
 
 void GameDataController::addTotalGames(int count) {
-  _totalGames += count;
+  _totalGames = saturatingAdd(_totalGames, count);
   saveUserData();
 }
 
@@ -234,7 +232,7 @@ void GameDataController::setTotalGamesCount(int count) {
 }
 
 void GameDataController::addTotalBingos(int count) {
-  _totalBingos += count;
+  _totalBingos = saturatingAdd(_totalBingos, count);
   saveUserData();
 }
 
@@ -256,7 +254,12 @@ void GameDataController::loadUserData() {
     startAsNewPlayer();
     return;
   }
+  // A save cut off by a kill leaves its temporary file; ud.dat itself is whole. This
+  // run holds the data folder's lock, so no other copy is writing it.
   std::error_code ec;
+  std::filesystem::path tmp = path;
+  tmp += ".tmp";
+  if (std::filesystem::remove(tmp, ec)) Log::line("user data: removed " + tmp.string());
   const auto status = std::filesystem::status(path, ec);
   // Only a file that is surely absent means a new player; one we cannot even look at
   // is treated as unreadable, so it is not written over.
@@ -287,7 +290,7 @@ void GameDataController::startAsNewPlayer() {
   _ticketsCount = kStartTickets;
   _energyCount = kStartEnergy;
   _keysCount = kStartKeys;
-  _specialBonusUsedTime = oneYearBefore(engine().clock().now());
+  _specialBonusUsedTime = oneYearBefore(engine().clock().now()).clamped();
   _totalGames = 0;
   _totalBingos = 0;
   saveUserData();

@@ -1,6 +1,7 @@
 #include "data/ProgressData.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "platform/XmlDocument.h"
 
@@ -51,7 +52,7 @@ bool parseProgressTable(std::string_view text, std::vector<ProgressData>& rows,
       problem = "row 1: the first level must start at 0, not " + std::to_string(row.minExp);
       return false;
     }
-    if (!table.empty() && row.minExp != table.back().maxExp + 1) {
+    if (!table.empty() && std::int64_t{row.minExp} != std::int64_t{table.back().maxExp} + 1) {
       problem = "row " + std::to_string(index) + ": minExp " + std::to_string(row.minExp) +
                 " does not follow on from " + std::to_string(table.back().maxExp);
       return false;

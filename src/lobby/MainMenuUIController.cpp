@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <string>
 
 #include "data/GameDataController.h"
@@ -130,8 +131,9 @@ void MainMenuUIController::updateProgressBar(bool anim) {
   // A level without a row leaves the bar as it is.
   if (level > static_cast<int>(data->progressDataList.size())) return;
   const data::ProgressData row = data->getLevelExpData(level);
-  const int span = row.maxExp - row.minExp + 1;
-  const int have = data->getUserExperience() - row.minExp;
+  // Wide: a level may span the whole int32 range.
+  const std::int64_t span = std::int64_t{row.maxExp} - row.minExp + 1;
+  const std::int64_t have = std::int64_t{data->getUserExperience()} - row.minExp;
   if (expLabel != nullptr) expLabel->setText(std::to_string(have) + "/" + std::to_string(span));
   if (depthMask == nullptr || span <= 0) return;
   const float d = static_cast<float>(have) * 100.0f / static_cast<float>(span) * 0.013f;
@@ -152,8 +154,8 @@ void MainMenuUIController::showPrevLevelStats(int prevExp) {
   // The previous level's share as it stood before the round, then the bar runs full.
   const data::ProgressData prev = data->getLevelExpData(data->curLevel - 1);
   if (expLabel != nullptr) {
-    expLabel->setText(std::to_string(prevExp - prev.minExp) + "/" +
-                      std::to_string(prev.maxExp - prev.minExp + 1));
+    expLabel->setText(std::to_string(std::int64_t{prevExp} - prev.minExp) + "/" +
+                      std::to_string(std::int64_t{prev.maxExp} - prev.minExp + 1));
   }
   const platform::Vec3 p = depthMask->localPosition();
   engine().tweens().moveLocal(*depthMask, {0.63f, p.y, p.z}, 0.6f).setOnComplete([this] {

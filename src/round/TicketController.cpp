@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/GameDataController.h"
+#include "data/Saturating.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -131,7 +132,7 @@ void TicketController::bingoWin() {
   auto* data = data::GameDataController::instance();
   if (data != nullptr) {
     data->addTotalBingos(1);
-    data->roundTicketsCount += 2 * data->themeMultiplier + 1;
+    data::countUp(data->roundTicketsCount, 2 * data->themeMultiplier + 1);
   }
   makeTicketDisabled();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/GameDataController.h"
+#include "data/Saturating.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -138,7 +139,7 @@ void TicketTile::buttonCliked() {
       fx->setWorldPosition({at.x, at.y, -6.0f});
       fx->setLocalScale(fx->localScale() * k);
     }
-    if (data != nullptr) data->roundExpCount += multiplier;
+    if (data != nullptr) data::countUp(data->roundExpCount, multiplier);
     if (auto* hud = UIControllerG::insance()) hud->moveProgres();
   }
   isSelected = true;
@@ -147,9 +148,9 @@ void TicketTile::buttonCliked() {
     const int code = additionalType;
     pickUpExtras();
     if (data != nullptr) {
-      if (code == kPrizeCoin) data->roundCoinsCount += 1;
-      if (code == kPrizeTicket) data->roundTicketsCount += 1;
-      if (code == kPrizeCrate) data->roundCratesCount += 1;
+      if (code == kPrizeCoin) data::countUp(data->roundCoinsCount, 1);
+      if (code == kPrizeTicket) data::countUp(data->roundTicketsCount, 1);
+      if (code == kPrizeCrate) data::countUp(data->roundCratesCount, 1);
     }
     if (code == kPrizeInstant && card != nullptr) {
       card->bingoWin();

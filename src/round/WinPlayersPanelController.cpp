@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "data/GameDataController.h"
+#include "data/Saturating.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
@@ -78,8 +79,8 @@ void WinPlayersPanelController::addPlayer(const std::string& name) {
   if (!prize) return;
   if (name == "You") {
     if (auto* data = data::GameDataController::instance()) {
-      data->roundCoinsCount += prize->coins;
-      data->roundTicketsCount += prize->tickets;
+      data::countUp(data->roundCoinsCount, prize->coins);
+      data::countUp(data->roundTicketsCount, prize->tickets);
     }
   }
   if (platform::GameObject* row = engine().instantiate("Prefabs/winPlayer", &gameObject())) {

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "TempDir.h"
 #include "data/PrefKeys.h"
+#include "data/Saturating.h"
 #include "data/UiMode.h"
 #include "data/UserDataFile.h"
 #include "platform/Engine.h"
@@ -242,6 +244,73 @@ TEST_F(GameDataControllerTest, AnotherRecordIsUnreadableToo) {
   GameDataController& gdc = launch();
   EXPECT_EQ(gdc.getCoinsCount(), 100);
   EXPECT_EQ(readWholeFile(dir_.path() / "ud.dat.unreadable-20260301-120000"), bytes);
+}
+
+TEST(Saturating, StopsAtTheInt32Limits) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    std::int32_t value, delta, sum, difference;
+  };
+  const Case cases[] = {
+      {5, 3, 8, 2},           {kMax - 1, 5, kMax, kMax - 6},
+      {kMax, kMax, kMax, 0},  {kMin + 1, -5, kMin, kMin + 6},
+      {kMin, kMin, kMin, 0},  {0, kMin, kMin, kMax},  // 0 - INT32_MIN is one past the top
+      {-1, kMin, kMin, kMax}, {kMax, kMin, -1, kMax},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(saturatingAdd(c.value, c.delta), c.sum) << c.value << " + " << c.delta;
+    EXPECT_EQ(saturatingSub(c.value, c.delta), c.difference) << c.value << " - " << c.delta;
+  }
+  int counter = kMax - 2;
+  countUp(counter, 10);
+  EXPECT_EQ(counter, kMax);
+}
+
+// Every counter near its limit: the wallet stops there, in memory and in the file, and
+// the next run reads the same number back.
+TEST_F(GameDataControllerTest, CountersStopAtTheirLimitsAndKeepTheFileFormat) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  GameDataController& gdc = launch();
+  gdc.setCoinsCount(kMax - 10);
+  gdc.addCoins(500);
+  gdc.setTickestCount(kMin + 3);
+  gdc.reduceTickets(7);
+  gdc.setEnergyCount(kMax);
+  gdc.reduceEnergy(kMin);
+  gdc.setKeysCount(kMin);
+  gdc.addKeys(kMin);
+  gdc.setTotalGamesCount(kMax);
+  gdc.addTotalGames(1);
+  gdc.setTotalBingos(kMax - 1);
+  gdc.addTotalBingos(kMax);
+  gdc.setUserExperience(kMax - 1);
+  gdc.addUserExperience(kMax);
+  const UserData top{kMax, kMax, kMin, kMax, kMin, kMax, kMax, 0};
+  EXPECT_EQ(fileRecord(), top);
+  EXPECT_EQ(readWholeFile(udPath())->size(), encodeUserData({}).size());
+
+  GameDataController& again = launch();
+  EXPECT_EQ(again.getCoinsCount(), kMax);
+  EXPECT_EQ(again.getTicketsCount(), kMin);
+  again.reduceCoins(kMax);
+  again.addTickets(kMax);
+  EXPECT_EQ(fileRecord()->coinsCount, 0);
+  EXPECT_EQ(fileRecord()->ticketsCount, -1);
+}
+
+// A save cut off by a kill leaves "ud.dat.tmp" beside a whole ud.dat.
+TEST_F(GameDataControllerTest, ATemporaryFileLeftByAKillIsRemovedAtStart) {
+  const UserData earlier{5, 77, 3, 2, 1, 4, 0, 0};
+  ASSERT_TRUE(writeFileAtomically(udPath(), encodeUserData(earlier)));
+  auto tmp = udPath();
+  tmp += ".tmp";
+  writeFile(tmp, "half a wal");
+  GameDataController& gdc = launch();
+  EXPECT_EQ(gdc.getCoinsCount(), 77);
+  EXPECT_FALSE(std::filesystem::exists(tmp));
+  EXPECT_EQ(fileRecord(), earlier);
 }
 
 // The round ledger's coin, ticket, crate and experience counters.

@@ -59,6 +59,9 @@ TEST(ProgressTable, RejectsTablesThatBreakTheRulesNamingTheRow) {
        "row 2"},
       {"no rows", "<levels/>", "no level rows"},
       {"not XML", "<levels><data>", "XML"},
+      // The next row's start would lie past the int32 top.
+      {"a row after one up to the top", table({{"0", "2147483647"}, {"-2147483648", "0"}}),
+       "row 2"},
   };
   for (const Case& c : cases) {
     std::vector<ProgressData> rows;
@@ -119,6 +122,22 @@ TEST_F(LevelRules, GainsCapsAndFlags) {
     EXPECT_EQ(data_->levelChanged, c.changed) << c.from << "+" << c.add;
     EXPECT_EQ(data_->newThemeOpened, c.themeOpened) << c.from << "+" << c.add;
   }
+}
+
+// A last level that reaches the int32 top: experience stops there instead of wrapping.
+TEST_F(LevelRules, ATableUpToTheTopCapsWithoutOverflow) {
+  std::vector<ProgressData> rows;
+  std::string problem;
+  ASSERT_TRUE(parseProgressTable(table({{"0", "99"}, {"100", "2147483647"}}), rows, problem))
+      << problem;
+  data_->progressDataList = rows;
+  at(2'147'483'600);
+  data_->addUserExperience(1000);
+  EXPECT_EQ(data_->getUserExperience(), 2'147'483'647);
+  EXPECT_EQ(data_->curLevel, 2);
+  data_->progressDataList.clear();  // no table, no cap: the int32 top still holds
+  data_->addUserExperience(2'147'483'647);
+  EXPECT_EQ(data_->getUserExperience(), 2'147'483'647);
 }
 
 TEST_F(LevelRules, APendingGainRecomputesTheRoomFlagForTheCurrentLevel) {
