@@ -40,6 +40,8 @@ constexpr Civil civilFromDays(std::int64_t z) {
 // Our epoch is 0001-01-01, not 1970.
 constexpr std::int64_t kEpochDays = daysFromCivil(1, 1, 1);
 static_assert(civilFromDays(kEpochDays).year == 1);
+static_assert(DateTime::maxValue().seconds ==
+              (daysFromCivil(10000, 1, 1) - kEpochDays) * kSecondsPerDay - 1);
 
 constexpr bool isLeapYear(int y) {
   return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -101,8 +103,9 @@ std::optional<DateTime> DateTime::parse(std::string_view text) {
 }
 
 std::string DateTime::toString() const {
-  const Civil c = civil(*this);
-  const std::int64_t sod = secondOfDay(*this);
+  const DateTime t = clamped();
+  const Civil c = civil(t);
+  const std::int64_t sod = secondOfDay(t);
   char buf[48];
   std::snprintf(buf, sizeof buf, "%04lld-%02d-%02d %02d:%02d:%02d", static_cast<long long>(c.year),
                 c.month, c.day, static_cast<int>(sod / 3600), static_cast<int>(sod / 60 % 60),

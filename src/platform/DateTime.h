@@ -15,11 +15,19 @@ struct DateTime {
   std::int64_t seconds = 0;
 
   static constexpr DateTime minValue() { return DateTime{}; }
+  // 9999-12-31 23:59:59: the last time the four-digit stored form can hold.
+  static constexpr DateTime maxValue() { return DateTime{315'537'897'599}; }
+  // This time moved into [minValue, maxValue]: a clock run past either end stops there,
+  // so what is written always reads back.
+  [[nodiscard]] constexpr DateTime clamped() const {
+    return seconds < 0 ? minValue() : seconds > maxValue().seconds ? maxValue() : *this;
+  }
   // Fields outside their ranges are not normalised; the caller passes a real date.
   static DateTime fromCivil(int year, int month, int day, int hour = 0, int minute = 0,
                             int second = 0);
   // The one stored text form, "yyyy-MM-dd HH:mm:ss". Anything else (or an impossible
-  // date such as 2026-02-30) gives nullopt.
+  // date such as 2026-02-30) gives nullopt. toString writes the clamped time, so every
+  // text it gives parses back.
   static std::optional<DateTime> parse(std::string_view text);
   [[nodiscard]] std::string toString() const;
 

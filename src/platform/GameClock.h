@@ -26,7 +26,8 @@ class GameClock {
     seconds_.store(time.seconds);
     timer_->start(1000, [this] { seconds_.fetch_add(1); });
   }
-  [[nodiscard]] DateTime now() const { return DateTime{seconds_.load()}; }
+  // Ticks past the last storable second stop there.
+  [[nodiscard]] DateTime now() const { return DateTime{seconds_.load()}.clamped(); }
   [[nodiscard]] bool running() const { return timer_->running(); }
 
  private:

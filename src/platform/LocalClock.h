@@ -15,13 +15,17 @@ class LocalClock {
   // The system's local time now.
   static DateTime systemNow();
 
-  [[nodiscard]] DateTime now() const {
-    return start_.addSeconds(static_cast<std::int64_t>(elapsed_) + offset_);
-  }
+  // Always within the dates the game can store (years 1 to 9999).
+  [[nodiscard]] DateTime now() const { return raw().clamped(); }
   void setElapsed(double realSeconds) { elapsed_ = realSeconds; }
-  void moveBy(std::int64_t seconds) { offset_ += seconds; }
+  // A jump past either end of the storable dates stops at that end.
+  void moveBy(std::int64_t seconds);
 
  private:
+  [[nodiscard]] DateTime raw() const {
+    return start_.addSeconds(static_cast<std::int64_t>(elapsed_) + offset_);
+  }
+
   DateTime start_;
   double elapsed_ = 0;
   std::int64_t offset_ = 0;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+
+#include "platform/LocalClock.h"
 
 namespace bingo::platform {
 namespace {
@@ -62,7 +65,9 @@ TEST(DateTime, EveryDayFollowsTheCalendar) {
       }
     }
   }
-  EXPECT_EQ(t.toString(), "10000-01-01 12:00:00");
+  EXPECT_EQ(t.year(), 10000);
+  EXPECT_EQ(t.month(), 1);
+  EXPECT_EQ(t.day(), 1);
 }
 
 TEST(DateTime, RejectsAnythingButTheStoredForm) {
@@ -119,6 +124,41 @@ TEST(DateTime, ComparesToTheSecond) {
   EXPECT_EQ(b.addSeconds(-1), a);
   EXPECT_LE(a, *DateTime::parse("2026-01-05 23:59:59"));
   EXPECT_FALSE(a < a);
+}
+
+// A clock run off either end of the calendar (year 0, year 10000) must still write a
+// text the reader takes back.
+TEST(DateTime, TimesPastEitherEndAreWrittenAtThatEnd) {
+  const DateTime yearZero = DateTime::minValue().addHours(-25);
+  const DateTime year10000 = DateTime::maxValue().addSeconds(1);
+  EXPECT_EQ(yearZero.year(), 0);
+  EXPECT_EQ(year10000.year(), 10000);
+  EXPECT_EQ(yearZero.toString(), "0001-01-01 00:00:00");
+  EXPECT_EQ(year10000.toString(), "9999-12-31 23:59:59");
+  for (const DateTime t : {yearZero, year10000, DateTime{INT64_MIN}, DateTime{INT64_MAX},
+                           DateTime::fromCivil(2026, 3, 1, 12)}) {
+    const auto back = DateTime::parse(t.toString());
+    ASSERT_TRUE(back.has_value()) << t.seconds;
+    EXPECT_EQ(*back, t.clamped()) << t.seconds;
+  }
+  EXPECT_FALSE(DateTime::parse("10000-01-01 00:00:00").has_value());
+}
+
+// The device clock stops at the ends however far it is moved, and comes back from there.
+TEST(LocalClock, StaysWithinTheStorableDates) {
+  LocalClock clock(DateTime::fromCivil(9999, 12, 31, 23, 59, 50));
+  clock.setElapsed(20);
+  EXPECT_EQ(clock.now(), DateTime::maxValue());
+  clock.moveBy(INT64_MAX);
+  EXPECT_EQ(clock.now(), DateTime::maxValue());
+  clock.moveBy(-60);
+  EXPECT_EQ(clock.now().toString(), "9999-12-31 23:58:59");
+  clock.moveBy(INT64_MIN);
+  EXPECT_EQ(clock.now(), DateTime::minValue());
+  clock.moveBy(-1);
+  EXPECT_EQ(clock.now(), DateTime::minValue());
+  clock.moveBy(86400);
+  EXPECT_EQ(clock.now().toString(), "0001-01-02 00:00:00");
 }
 
 }  // namespace

@@ -38,6 +38,14 @@ TEST(GameClock, CountsWholeSecondsFromTheTimeSet) {
   EXPECT_EQ(clock.now().toString(), "2027-01-01 00:00:00");
 }
 
+TEST(GameClock, StopsAtTheLastStorableSecond) {
+  ManualTimer timer;
+  GameClock clock(std::make_unique<SharedManualTimer>(timer));
+  clock.set(DateTime::maxValue().addSeconds(-1));
+  timer.advance(5000);
+  EXPECT_EQ(clock.now().toString(), "9999-12-31 23:59:59");
+}
+
 TEST(GameClock, SettingAgainRestartsWithOneHandler) {
   ManualTimer timer;
   GameClock clock(std::make_unique<SharedManualTimer>(timer));

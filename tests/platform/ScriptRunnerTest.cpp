@@ -124,6 +124,14 @@ TEST_F(Script, InvalidUtf8IsReplacedInEveryAnswer) {
   EXPECT_EQ(answers[3], (Json{{"error", "find: no object matches /menu/\ufffd"}}));
 }
 
+TEST_F(Script, TheClockCommandStopsAtTheStorableEnds) {
+  const auto answers = run("clock 1e300\nstate\nclock -1e300\nstate\nclock 3600\nstate\n");
+  ASSERT_EQ(answers.size(), 6u);
+  EXPECT_EQ(answers[1]["now"], "9999-12-31 23:59:59");
+  EXPECT_EQ(answers[3]["now"], "0001-01-01 00:00:00");
+  EXPECT_EQ(answers[5]["now"], "0001-01-01 01:00:00");
+}
+
 TEST_F(Script, WaitforStopsOnTheFrameTheObjectAppears) {
   const auto answers = run("waitfor hint 5\nstate\n");
   ASSERT_EQ(answers.size(), 2u);

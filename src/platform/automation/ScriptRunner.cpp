@@ -1,5 +1,6 @@
 #include "platform/automation/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -229,7 +230,10 @@ Json ScriptRunner::execute(const std::string& line, bool& quit) {
   }
   if (cmd == "clock") {
     need(args, 1, "clock SECONDS");
-    engine_.clock().moveBy(static_cast<std::int64_t>(std::llround(number(args[0], "clock"))));
+    // Far beyond any storable date either way; the clock stops at the ends anyway.
+    constexpr double kFar = 1e15;
+    const double seconds = std::clamp(number(args[0], "clock"), -kFar, kFar);
+    engine_.clock().moveBy(static_cast<std::int64_t>(std::llround(seconds)));
     return kOk;
   }
   if (cmd == "video") throw ScriptError("video: no rewarded video is showing");
