@@ -29,6 +29,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     } else if (a == "--data-dir") {
       const auto* v = value();
       if (v == nullptr) return std::nullopt;
+      if (v->empty()) {
+        error = "--data-dir needs a folder, not an empty name";
+        return std::nullopt;
+      }
       cl.dataDir = *v;
     } else if (a == "--seed") {
       const auto* v = value();

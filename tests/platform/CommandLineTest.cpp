@@ -77,6 +77,7 @@ TEST(CommandLine, RejectsMalformedValuesWithAMessage) {
       {{"--seed", ""}, "not \"\""},
       {{"--seed", "18446744073709551616"}, "not \"18446744073709551616\""},
       {{"--seed"}, "--seed needs a value"},
+      {{"--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
       {{"--headless", "--device"}, "--device needs a value"},
       {{"--now", "2026-02-30 10:00:00"}, "--now needs \"YYYY-MM-DD HH:MM:SS\""},
       {{"--videos", "maybe"}, "--videos is ready, none or fail"},

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
+#include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/JsonText.h"
 #include "platform/Log.h"
@@ -154,6 +156,17 @@ std::filesystem::path defaultDataDir() {
   return p;
 }
 
+// Said before anything starts: on standard error, and as the script interface's error
+// line headless or in a message box in a window (a player has no terminal to read).
+void refuseToStart(bool headless, const std::string& message) {
+  std::fprintf(stderr, "bingo: %s\n", message.c_str());
+  if (headless) {
+    std::cout << Json{{"error", message}}.dump() << std::endl;
+  } else {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zibbo Bingo", message.c_str(), nullptr);
+  }
+}
+
 int runScript(ScriptRunner& runner, const std::string& script) {
   if (script == "-") return runner.run(std::cin, std::cout);
   std::ifstream in(script);
@@ -174,6 +187,12 @@ int runGame(const CommandLine& cl, const GameSetup& setup, const char* argv0) {
   config.seed = cl.seed;
   config.now = cl.now;
   config.dataDir = cl.dataDir ? *cl.dataDir : defaultDataDir();
+  // Held until the run ends, after the engine is gone: one copy per data folder.
+  DataFolder::Claim claim = DataFolder::claim(config.dataDir);
+  if (!claim.folder) {
+    refuseToStart(cl.headless, claim.message);
+    return 2;
+  }
 
   std::unique_ptr<SdlBackend> backend;
   if (cl.headless) {
