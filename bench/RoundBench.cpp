@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "clips/ClipTemplates.h"
 #include "data/GameDataController.h"
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/DialogsController.h"
@@ -11,9 +12,11 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/Log.h"
 #include "platform/SceneKit.h"
+#include "rewards/RewardObj.h"
 #include "round/BingoRules.h"
 #include "round/BingoTableController.h"
 #include "round/GameplayScene.h"
+#include "round/RoundTemplates.h"
 #include "round/TicketController.h"
 #include "sound/AudioManager.h"
 
@@ -30,8 +33,12 @@ std::unique_ptr<Engine> game(std::uint64_t seed) {
   config.seed = seed;
   auto engine =
       std::make_unique<Engine>(config, bingo::platform::makeHeadlessBackend(BINGO_BENCH_ASSETS));
+  bingo::clips::registerClipTemplates(*engine);
   bingo::dialogs::registerDialogTemplates(*engine);
+  bingo::rewards::registerRewardTemplates(*engine);
+  round::registerRoundTemplates(*engine);
   round::registerGameplayScene(*engine);
+  engine->hooks().isRoundRunning = round::isRoundRunning;
   engine->registerScene("SelectCardsScene",
                         [](Engine& e) { bingo::platform::kit::object(e, nullptr, "selectCards"); });
   engine->createObject("GameDataController")->addComponent<bingo::data::GameDataController>();

@@ -1,4 +1,4 @@
-// Zibbo Bingo: the composition root.
+// Zibbo Bingo: the command line, the wired game (app/GameWiring) and the script interface.
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -7,18 +7,12 @@
 
 #include "app/Autoplay.h"
 #include "app/GameScript.h"
-#include "dialogs/DialogTemplates.h"
-#include "dialogs/screens/DialogScreens.h"
-#include "lobby/RoomMapTemplates.h"
-#include "lobby/Scenes.h"
+#include "app/GameWiring.h"
 #include "platform/App.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RewardedVideo.h"
 #include "platform/automation/ScriptRunner.h"
-#include "rewards/GotRewarded.h"
-#include "round/GameplayScene.h"
-#include "services/ServiceStandIns.h"
 
 namespace {
 
@@ -41,14 +35,7 @@ int run(int argc, char** argv) {
   setup.registerGame = [&video](platform::Engine& engine, platform::ScriptHost& host,
                                 const platform::CommandLine& line) {
     video = std::make_unique<platform::RewardedVideo>(engine, line.videos);
-    dialogs::registerDialogTemplates(engine);
-    dialogs::registerDialogScreens(engine);
-    lobby::registerRoomMapTemplates(engine);
-    rewards::registerRewardDialogs(engine);
-    // The services SDK and store stand-ins, the bridge and the store module.
-    services::startServices(engine, *video, line.store);
-    lobby::registerScenes(engine);
-    round::registerGameplayScene(engine);
+    app::wireGame(engine, *video, line.store);
     app::addGameScriptCommands(engine, host, *video);
     host.autoplay = [&engine](int rounds, platform::FrameDriver& driver, std::ostream& out) {
       return app::autoplay(engine, driver, rounds, out);

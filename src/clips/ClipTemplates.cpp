@@ -7,13 +7,13 @@
 namespace bingo::clips {
 
 void registerClipTemplates(platform::Engine& engine) {
-  engine.registerTemplate("Prefabs/Animations/glow", [](platform::GameObject& root) {
+  engine.registerTemplate(kGlowTemplate, [](platform::GameObject& root) {
     auto* glow = root.addComponent<Glow>();
     glow->fileName = "starGlow";
     glow->linkage_name = "starGlow";
     glow->labelName = "startStarGlow";
   });
-  engine.registerTemplate("Prefabs/Animations/stumpFx",
+  engine.registerTemplate(kStumpFxTemplate,
                           [](platform::GameObject& root) { root.addComponent<StumpFX>(); });
 }
 

@@ -182,8 +182,6 @@ void GameDataController::setKeysCount(int count) {
   saveUserData();
 }
 
-std::function<bool(int level)> GameDataController::isUnlockedOnLevel;
-
 void GameDataController::findCurLevel() {
   if (const int level = levelForExperience(progressDataList, _userExperience); level > 0) {
     curLevel = level;
@@ -198,7 +196,7 @@ void GameDataController::checkLevelChanged() {
   } else if (!levelChanged) {
     return;
   }
-  newThemeOpened = isUnlockedOnLevel && isUnlockedOnLevel(curLevel);
+  newThemeOpened = engine().hooks().unlockedOnLevel(curLevel);
 }
 
 ProgressData GameDataController::getLevelExpData(int level) const {

@@ -91,8 +91,8 @@ class GameDataController : public platform::Behaviour {
   void checkLevelChanged();
   // The row of a level (1 .. number of rows); an empty row outside that range.
   [[nodiscard]] ProgressData getLevelExpData(int level) const;
-  // Asked whether some room unlocks at a level; the room map plugs itself in here.
-  static std::function<bool(int level)> isUnlockedOnLevel;
+  // Whether the level gained opens a room is asked through the engine's
+  // isUnlockedOnLevel hook (the room map answers it).
 
   void loadUserData();
   void saveUserData();

@@ -23,14 +23,13 @@ void playSwipe() {
 }  // namespace
 
 platform::Event DialogsController::OnObjectivesDialogClosed;
-std::function<bool(const std::string&)> DialogsController::videoAvailability;
 
 DialogsController* DialogsController::instance() {
   return gInstance;
 }
 
-bool DialogsController::isVideoAvailable(const std::string& entrance) {
-  return videoAvailability && videoAvailability(entrance);
+bool DialogsController::isVideoAvailable(const std::string& entrance) const {
+  return engine().hooks().videoAvailable(entrance);
 }
 
 void DialogsController::awake() {
@@ -160,16 +159,132 @@ GameObject* DialogsController::openRewardableDialog(const std::string& plainPath
   return openDialog(isVideoAvailable(entrance) ? rewardedPath : plainPath, scale);
 }
 
+GameObject* DialogsController::open(DialogOpener opener, OpenerArgs args) {
+  return DialogOpeners::of(engine()).open(opener, *this, args);
+}
+
 GameObject* DialogsController::showSelectCardsDialog() {
-  return openDialog("Prefabs/Dialogs/selectCardsDialog", dialogsScale);
+  return open(DialogOpener::showSelectCardsDialog);
+}
+
+GameObject* DialogsController::showLockedDialog(int level) {
+  return open(DialogOpener::showLockedDialog, {level});
+}
+
+GameObject* DialogsController::showBuyTicketsDialog() {
+  return open(DialogOpener::showBuyTicketsDialog);
+}
+
+GameObject* DialogsController::showBuyCoinsDialog() {
+  return open(DialogOpener::showBuyCoinsDialog);
+}
+
+GameObject* DialogsController::showBuyEnergyDialog() {
+  return open(DialogOpener::showBuyEnergyDialog);
+}
+
+GameObject* DialogsController::showBuyKeysDialog() {
+  return open(DialogOpener::showBuyKeysDialog);
+}
+
+GameObject* DialogsController::showFreeCreditsDialog() {
+  return open(DialogOpener::showFreeCreditsDialog);
+}
+
+GameObject* DialogsController::ShowGotRewardedDialog(int count, int type) {
+  return open(DialogOpener::ShowGotRewardedDialog, {count, type});
+}
+
+GameObject* DialogsController::showSettingsDialog() {
+  return open(DialogOpener::showSettingsDialog);
+}
+
+GameObject* DialogsController::showOfferDialog() {
+  return open(DialogOpener::showOfferDialog);
+}
+
+GameObject* DialogsController::showStatsDialog() {
+  return open(DialogOpener::showStatsDialog);
+}
+
+GameObject* DialogsController::showNewLeveDialog() {
+  return open(DialogOpener::showNewLeveDialog);
+}
+
+GameObject* DialogsController::showBonusDialog() {
+  return open(DialogOpener::showBonusDialog);
+}
+
+GameObject* DialogsController::showExitDialog(int type) {
+  return open(DialogOpener::showExitDialog, {type});
 }
 
 GameObject* DialogsController::showNoConnectionDialog() {
-  return openDialog("Prefabs/Dialogs/noConnectionDialog", dialogsScale);
+  return open(DialogOpener::showNoConnectionDialog);
+}
+
+GameObject* DialogsController::showTournamentDialog() {
+  return open(DialogOpener::showTournamentDialog);
+}
+
+GameObject* DialogsController::showObjectivesDialog() {
+  return open(DialogOpener::showObjectivesDialog);
+}
+
+GameObject* DialogsController::showCollectionsDialog() {
+  return open(DialogOpener::showCollectionsDialog);
+}
+
+GameObject* DialogsController::showLeaderboardDialog() {
+  return open(DialogOpener::showLeaderboardDialog);
+}
+
+GameObject* DialogsController::showInviteFriendsDialog() {
+  return open(DialogOpener::showInviteFriendsDialog);
+}
+
+GameObject* DialogsController::showAskTicketsDialog() {
+  return open(DialogOpener::showAskTicketsDialog);
+}
+
+GameObject* DialogsController::showConnectFacebookDialog() {
+  return open(DialogOpener::showConnectFacebookDialog);
+}
+
+GameObject* DialogsController::showTournamentWinDialog() {
+  return open(DialogOpener::showTournamentWinDialog);
+}
+
+GameObject* DialogsController::showNewVersionDialog() {
+  return open(DialogOpener::showNewVersionDialog);
+}
+
+GameObject* DialogsController::showFortuneWheelDialog() {
+  return open(DialogOpener::showFortuneWheelDialog);
+}
+
+GameObject* DialogsController::showLotoDialog() {
+  return open(DialogOpener::showLotoDialog);
 }
 
 GameObject* DialogsController::showRoundOverDialog() {
-  return openDialog("Prefabs/Dialogs/roundOverDialog", dialogsScale);
+  return open(DialogOpener::showRoundOverDialog);
+}
+
+GameObject* DialogsController::showContinueGameDilaog() {
+  return open(DialogOpener::showContinueGameDilaog);
+}
+
+GameObject* DialogsController::startAnnounce() {
+  return open(DialogOpener::startAnnounce);
+}
+
+GameObject* DialogsController::goAnnounce() {
+  return open(DialogOpener::goAnnounce);
+}
+
+GameObject* DialogsController::roundOverAnnounce() {
+  return open(DialogOpener::roundOverAnnounce);
 }
 
 }  // namespace bingo::dialogs

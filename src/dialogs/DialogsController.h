@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "dialogs/DialogOpeners.h"
 #include "platform/Behaviour.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
@@ -30,9 +30,9 @@ class DialogsController : public platform::Behaviour {
 
   static platform::Event OnObjectivesDialogClosed;
 
-  // Asked by the openers of dialogs that have a rewarded variant; empty means no video.
-  static std::function<bool(const std::string&)> videoAvailability;
-  [[nodiscard]] static bool isVideoAvailable(const std::string& entrance);
+  // Asked by the openers of dialogs that have a rewarded variant (the engine's
+  // isVideoAvailable hook); no answer means no video.
+  [[nodiscard]] bool isVideoAvailable(const std::string& entrance) const;
 
   // Stack operations.
   void addOpenedDialog(platform::GameObject* dialog);
@@ -57,9 +57,9 @@ class DialogsController : public platform::Behaviour {
                                              const std::string& rewardedPath,
                                              const std::string& entrance, float scale);
 
-  // Openers. Each is defined next to the dialog it opens (the shop, settings, rewards,
-  // goals and round folders); this library defines only the selection, no-connection
-  // and round-over ones. All return the new dialog, or nullptr when it could not open.
+  // The game's named openers. Each looks its dialog up in the engine's DialogOpeners,
+  // which the library of that dialog fills when it is wired; one that no library defined
+  // logs one line. All return the new dialog, or nullptr when it could not open.
   platform::GameObject* showSelectCardsDialog();
   platform::GameObject* showLockedDialog(int level);
   platform::GameObject* showBuyTicketsDialog();
@@ -87,8 +87,8 @@ class DialogsController : public platform::Behaviour {
   platform::GameObject* showFortuneWheelDialog();
   platform::GameObject* showLotoDialog();
   platform::GameObject* showRoundOverDialog();
-  // The round's continue offer and announcements, defined beside them in the round
-  // folder (the announcements do not go on the stack).
+  // The round's continue offer and announcements (the announcements do not go on the
+  // stack).
   platform::GameObject* showContinueGameDilaog();
   platform::GameObject* startAnnounce();
   platform::GameObject* goAnnounce();
@@ -100,6 +100,7 @@ class DialogsController : public platform::Behaviour {
   void update(float dt) override;
 
  private:
+  platform::GameObject* open(DialogOpener opener, OpenerArgs args = {});
   // Forgets dialogs that went with their scene without leaving the stack.
   void prune();
   [[nodiscard]] platform::GameObject* live(platform::GameObject::Id id) const;

@@ -28,17 +28,3 @@ void LockedDialog::okClicked() {
 }
 
 }  // namespace bingo::lobby
-
-namespace bingo::dialogs {
-
-platform::GameObject* DialogsController::showLockedDialog(int level) {
-  platform::GameObject* dialog = engine().instantiate("Prefabs/Dialogs/lockedDialog");
-  if (dialog == nullptr) return nullptr;  // the engine logged the missing template
-  // The text is set before the dialog is scaled and shown.
-  if (auto* locked = dialog->getComponent<lobby::LockedDialog>()) locked->setLevel(level);
-  dialog->setLocalScale({dialogsScale, dialogsScale, dialogsScale});
-  addOpenedDialog(dialog);
-  return dialog;
-}
-
-}  // namespace bingo::dialogs

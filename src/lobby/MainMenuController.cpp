@@ -7,6 +7,7 @@
 #include "dialogs/DialogsController.h"
 #include "lobby/MainMenuItem.h"
 #include "lobby/MainMenuParser.h"
+#include "lobby/RoomMapTemplates.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "sound/AudioManager.h"
@@ -18,8 +19,6 @@ using platform::GameObject;
 using platform::Vec3;
 
 MainMenuController* gInstance = nullptr;
-
-constexpr const char* kItemTemplate = "Prefabs/mainMenu/menuItem";
 
 float screenDistance(Vec3 a, Vec3 b) {
   return std::hypot(a.x - b.x, a.y - b.y);
@@ -73,7 +72,7 @@ void MainMenuController::addItems() {
     data->themesCount = static_cast<int>(rows.size());
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    GameObject* obj = engine().instantiate(kItemTemplate, &gameObject());
+    GameObject* obj = engine().instantiate(kMenuItemTemplate, &gameObject());
     auto* item = obj != nullptr ? obj->getComponent<MainMenuItem>() : nullptr;
     if (item == nullptr) return;  // the engine logged the missing template
     const MainMenuData& row = rows[i];

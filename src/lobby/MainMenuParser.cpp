@@ -32,7 +32,6 @@ void MainMenuParser::start() {
 void MainMenuParser::onDestroy() {
   if (gInstance != this) return;
   gInstance = nullptr;
-  data::GameDataController::isUnlockedOnLevel = nullptr;
 }
 
 const std::vector<MainMenuData>& MainMenuParser::getListOfMenuItems() {
@@ -54,11 +53,6 @@ void MainMenuParser::parseXml() {
   for (const std::string& problem : problems) platform::Log::line(problem);
   if (!rows) return;
   mainMenuDataList = std::move(*rows);
-  // A level gain in card selection asks whether it opened a room; the lobby is not
-  // loaded then, so the answer comes from these rows.
-  data::GameDataController::isUnlockedOnLevel = [](int level) {
-    return MainMenuController::isUnlockedOnLevel(level);
-  };
 }
 
 }  // namespace bingo::lobby

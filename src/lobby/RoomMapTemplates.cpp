@@ -4,6 +4,7 @@
 
 #include "dialogs/BaseDialog.h"
 #include "dialogs/DialogKit.h"
+#include "dialogs/DialogsController.h"
 #include "lobby/LockedDialog.h"
 #include "lobby/MainMenuController.h"
 #include "lobby/MainMenuItem.h"
@@ -22,9 +23,6 @@ using platform::Engine;
 using platform::FontFace;
 using platform::GameObject;
 namespace kit = platform::kit;
-
-constexpr const char* kItemTemplate = "Prefabs/mainMenu/menuItem";
-constexpr const char* kLockedTemplate = "Prefabs/Dialogs/lockedDialog";
 
 constexpr Color kOutline = palette::kInk;
 constexpr Color kCream = palette::kCardCream;
@@ -95,15 +93,25 @@ platform::Button* buildArrow(Engine& engine, GameObject* map, const char* name, 
 }  // namespace
 
 void registerRoomMapTemplates(Engine& engine) {
-  engine.registerTemplate(kItemTemplate, [&engine](GameObject& r) { buildMenuItem(engine, r); });
-  engine.registerTemplate(kLockedTemplate,
+  engine.registerTemplate(kMenuItemTemplate,
+                          [&engine](GameObject& r) { buildMenuItem(engine, r); });
+  engine.registerTemplate(kLockedDialogTemplate,
                           [&engine](GameObject& r) { buildLockedDialog(engine, r); });
+  dialogs::DialogOpeners::of(engine).add(
+      dialogs::DialogOpener::showLockedDialog,
+      [](dialogs::DialogsController& manager, const dialogs::OpenerArgs& args) {
+        GameObject* dialog = manager.engine().instantiate(kLockedDialogTemplate);
+        if (dialog == nullptr) return dialog;  // the engine logged the missing template
+        // The text is set before the dialog is scaled and shown.
+        if (auto* locked = dialog->getComponent<LockedDialog>()) locked->setLevel(args.first);
+        const float scale = manager.dialogsScale;
+        dialog->setLocalScale({scale, scale, scale});
+        manager.addOpenedDialog(dialog);
+        return dialog;
+      });
 }
 
 MainMenuController* buildRoomMap(Engine& engine, GameObject* parent) {
-  if (!engine.hasTemplate(kItemTemplate) || !engine.hasTemplate(kLockedTemplate)) {
-    registerRoomMapTemplates(engine);
-  }
   if (MainMenuParser::instance() == nullptr) {
     engine.createObject("MainMenuParser")->addComponent<MainMenuParser>();
   }

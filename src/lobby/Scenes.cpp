@@ -44,19 +44,7 @@ GameObject* letterBall(Engine& engine, GameObject* parent, int type, Vec3 pos, f
   return &ball->gameObject();
 }
 
-// The long-lived singletons come with the first scene; a copy made by a later visit to
-// the splash destroys itself.
-void createSingletons(Engine& engine) {
-  engine.createObject("GameDataController")->addComponent<data::GameDataController>();
-  engine.createObject("AudioManager")->addComponent<sound::AudioManager>();
-  engine.createObject("DialogsController")->addComponent<dialogs::DialogsController>();
-  // The content readers belong to the first scene: they fill the profile once per run.
-  engine.createObject("ProgressDataParser")->addComponent<data::ProgressDataParser>();
-  engine.createObject("MainMenuParser")->addComponent<MainMenuParser>();
-}
-
 void buildSplash(Engine& engine) {
-  createSingletons(engine);
   GameObject* root = kit::object(engine, nullptr, "splash");
   kit::background(engine, root, "background", "splash/splash_bg");
 
@@ -139,13 +127,18 @@ void buildSelectCards(Engine& engine) {
   SelectCardsDialog* choice = buildSelectCardsDialog(engine, nullptr);
   choice->homeButton = hud->homeButton;
   manager->selectCardsObj = &choice->gameObject();
-  manager->roundOverObj = engine.instantiate("Prefabs/Dialogs/roundOverDialog");
+  // The results are the round's dialog: the round makes it (not on the dialog stack).
+  const auto& makeResults = engine.hooks().makeRoundResults;
+  manager->roundOverObj = makeResults ? makeResults() : nullptr;
   // NOTE: the slot machine stands beside the card choice once it is built (slotsObj).
 }
 
-void registerScenes(Engine& engine) {
+void registerScenes(Engine& engine, SingletonsMaker makeSingletons) {
   engine.registerScene("SelectCardsScene", [](Engine& e) { buildSelectCards(e); });
-  engine.registerScene("SplashScene", buildSplash);
+  engine.registerScene("SplashScene", [make = std::move(makeSingletons)](Engine& e) {
+    if (make) make(e);
+    buildSplash(e);
+  });
   engine.registerScene("MainMenu", buildMainMenu);
 }
 

@@ -320,6 +320,13 @@ bool Engine::hasTemplate(const std::string& path) const {
   return templates_.count(path) != 0;
 }
 
+std::vector<std::string> Engine::templatePaths() const {
+  std::vector<std::string> paths;
+  paths.reserve(templates_.size());
+  for (const auto& entry : templates_) paths.push_back(entry.first);
+  return paths;
+}
+
 GameObject* Engine::instantiate(const std::string& path, GameObject* parent) {
   const auto it = templates_.find(path);
   if (it == templates_.end()) {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "platform/Device.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
+#include "platform/Hooks.h"
 #include "platform/Input.h"
 #include "platform/LocalClock.h"
 #include "platform/PreferenceStore.h"
@@ -82,6 +85,7 @@ class Engine {
   // Templates by resource path; instances are named "<last path part>(Clone)".
   void registerTemplate(const std::string& path, TemplateBuilder builder);
   [[nodiscard]] bool hasTemplate(const std::string& path) const;
+  [[nodiscard]] std::vector<std::string> templatePaths() const;
   GameObject* instantiate(const std::string& path, GameObject* parent = nullptr);
   // Runs a builder so that every behaviour it adds wakes only after the whole tree
   // exists (scene builders and templates use it).
@@ -104,6 +108,16 @@ class Engine {
   [[nodiscard]] PreferenceStore& prefs() { return *prefs_; }
   [[nodiscard]] const Resources& resources() const { return resources_; }
   [[nodiscard]] Camera& camera() { return camera_; }
+  // What the game's lower libraries ask the higher ones (see Hooks).
+  [[nodiscard]] Hooks& hooks() { return hooks_; }
+  // State a game library keeps for this engine (a registry of its own), made on first
+  // use and freed with the engine, so every test's engine starts without it.
+  template <class T>
+  [[nodiscard]] T& extension() {
+    std::shared_ptr<void>& slot = extensions_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
   [[nodiscard]] Input& input() { return input_; }
   [[nodiscard]] Audio& audio() { return audio_; }
   [[nodiscard]] LocalClock& clock() { return clock_; }
@@ -166,6 +180,9 @@ class Engine {
                         std::size_t& order) const;
 
   EngineConfig config_;
+  // Declared first, freed last: behaviours may still ask them while they are destroyed.
+  Hooks hooks_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
   std::unique_ptr<Backend> backend_;
   DeviceInfo device_;
   Resources resources_;

@@ -85,19 +85,19 @@ void GotRewarded::onDisable() {
 void registerRewardDialogs(Engine& engine) {
   engine.registerTemplate(kGotRewardedTemplate,
                           [&engine](GameObject& root) { buildGotRewarded(engine, root); });
+  dialogs::DialogOpeners::of(engine).add(
+      dialogs::DialogOpener::ShowGotRewardedDialog,
+      [](dialogs::DialogsController& manager, const dialogs::OpenerArgs& args) {
+        platform::GameObject* dialog = manager.engine().instantiate(kGotRewardedTemplate);
+        if (dialog == nullptr) return dialog;  // the engine logged the missing template
+        if (auto* notice = dialog->getComponent<GotRewarded>()) {
+          notice->SetData(args.first, args.second);
+        }
+        const float scale = manager.dialogsScale;
+        dialog->setLocalScale({scale, scale, scale});
+        manager.addOpenedDialog(dialog);
+        return dialog;
+      });
 }
 
 }  // namespace bingo::rewards
-
-namespace bingo::dialogs {
-
-platform::GameObject* DialogsController::ShowGotRewardedDialog(int count, int type) {
-  platform::GameObject* dialog = engine().instantiate(rewards::kGotRewardedTemplate);
-  if (dialog == nullptr) return nullptr;  // the engine logged the missing template
-  if (auto* notice = dialog->getComponent<rewards::GotRewarded>()) notice->SetData(count, type);
-  dialog->setLocalScale({dialogsScale, dialogsScale, dialogsScale});
-  addOpenedDialog(dialog);
-  return dialog;
-}
-
-}  // namespace bingo::dialogs

@@ -36,7 +36,7 @@ class GotRewarded : public platform::Behaviour {
   void onDisable() override;
 };
 
-// The reward dialogs' templates; called once at start-up.
+// The reward dialogs' templates and openers; called once at start-up.
 void registerRewardDialogs(platform::Engine& engine);
 
 }  // namespace bingo::rewards

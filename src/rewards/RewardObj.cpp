@@ -58,7 +58,7 @@ void RewardObj::destroySelf() {
 }
 
 void registerRewardTemplates(platform::Engine& engine) {
-  engine.registerTemplate("Prefabs/Dialogs/rewardObj", [&engine](platform::GameObject& root) {
+  engine.registerTemplate(kRewardObjTemplate, [&engine](platform::GameObject& root) {
     auto* token = root.addComponent<RewardObj>();
     token->rewardSprite =
         platform::kit::sprite(engine, &root, "rewardSprite", "icons/star", {0, 0, 0}, 0.7f);
@@ -67,7 +67,7 @@ void registerRewardTemplates(platform::Engine& engine) {
 
 void sendRewardTokens(platform::Engine& engine, int kind, platform::Vec3 from, platform::Vec3 to) {
   for (int i = 0; i < 10; ++i) {
-    platform::GameObject* token = engine.instantiate("Prefabs/Dialogs/rewardObj");
+    platform::GameObject* token = engine.instantiate(kRewardObjTemplate);
     if (token == nullptr) return;
     token->setLocalPosition(from);
     auto* reward = token->getComponent<RewardObj>();

@@ -11,6 +11,8 @@ class Sprite;
 
 namespace bingo::rewards {
 
+inline constexpr const char* kRewardObjTemplate = "Prefabs/Dialogs/rewardObj";
+
 // A reward token: a coin, ticket, energy, key or star that flies from a dialog to its
 // HUD icon. It only shows a reward; whoever grants the reward credits it.
 class RewardObj : public platform::Behaviour {
@@ -25,6 +27,7 @@ class RewardObj : public platform::Behaviour {
   void destroySelf();
 };
 
+// The reward token's template; called once at start-up.
 void registerRewardTemplates(platform::Engine& engine);
 
 // Ten tokens of one kind from a source to a target, 0.2 s apart.

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
+#include "round/RoundTemplates.h"
 #include "sound/AudioManager.h"
 
 namespace bingo::round {
@@ -26,10 +27,12 @@ AnnounceLook lookOf(int type) {
   }
 }
 
+}  // namespace
+
 platform::GameObject* createAnnounce(int type) {
   auto* dialogs = dialogs::DialogsController::instance();
   platform::Engine& engine = platform::Engine::current();
-  platform::GameObject* obj = engine.instantiate("Prefabs/Dialogs/announce");
+  platform::GameObject* obj = engine.instantiate(kAnnounceTemplate);
   if (obj == nullptr) return nullptr;
   const float s = dialogs != nullptr ? dialogs->dialogsScale : 0.8f;
   obj->setLocalScale({s, s, s});
@@ -41,8 +44,6 @@ platform::GameObject* createAnnounce(int type) {
   }
   return obj;
 }
-
-}  // namespace
 
 void Announce::start() {
   auto* dialogs = dialogs::DialogsController::instance();
@@ -83,17 +84,3 @@ void Announce::slideOutCompleted() {
 }
 
 }  // namespace bingo::round
-
-namespace bingo::dialogs {
-
-platform::GameObject* DialogsController::startAnnounce() {
-  return round::createAnnounce(1);
-}
-platform::GameObject* DialogsController::goAnnounce() {
-  return round::createAnnounce(2);
-}
-platform::GameObject* DialogsController::roundOverAnnounce() {
-  return round::createAnnounce(3);
-}
-
-}  // namespace bingo::dialogs

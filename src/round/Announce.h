@@ -3,6 +3,7 @@
 #include "platform/Behaviour.h"
 
 namespace bingo::platform {
+class GameObject;
 class Label;
 class Sprite;
 }  // namespace bingo::platform
@@ -23,5 +24,9 @@ class Announce : public platform::Behaviour {
   void slideInCompleted();
   void slideOutCompleted();
 };
+
+// Makes an announcement of this type (1 ready, 2 go, 3 round over); it is not put on the
+// dialog stack.
+platform::GameObject* createAnnounce(int type);
 
 }  // namespace bingo::round

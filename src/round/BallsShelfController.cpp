@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
+#include "round/RoundTemplates.h"
 
 namespace bingo::round {
 namespace {
@@ -47,7 +48,7 @@ void BallsShelfController::onDestroy() {
 void BallsShelfController::addBall(int ballType, int ballNumber) {
   platform::Engine& eng = engine();
   const bool full = fullUI();
-  platform::GameObject* ball = eng.instantiate("Prefabs/Gameplay/ball", &gameObject());
+  platform::GameObject* ball = eng.instantiate(kBallTemplate, &gameObject());
   if (ball == nullptr) return;
   const float s = full ? 0.9f : 1.2f;
   ball->setLocalScale({s, s, s});

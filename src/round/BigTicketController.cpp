@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Label.h"
+#include "round/RoundTemplates.h"
 
 namespace bingo::round {
 namespace {
@@ -25,7 +26,7 @@ void BigTicketController::onDestroy() {
 void BigTicketController::addMarker(int ballNumber) {
   const int column = (ballNumber - 1) / 15;
   const int row = (ballNumber - 1) % 15;
-  platform::GameObject* marker = engine().instantiate("Prefabs/smallTicketTile", &gameObject());
+  platform::GameObject* marker = engine().instantiate(kSmallTicketTileTemplate, &gameObject());
   if (marker == nullptr) return;
   marker->setLocalPosition({-0.6f + 0.315f * static_cast<float>(column),
                             2.08f - 0.315f * static_cast<float>(row), -0.01f});

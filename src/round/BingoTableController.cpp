@@ -9,6 +9,7 @@
 #include "platform/Sprite.h"
 #include "round/BingoBallsController.h"
 #include "round/BingoRules.h"
+#include "round/RoundTemplates.h"
 #include "round/TicketController.h"
 #include "round/UIControllerG.h"
 #include "sound/AudioManager.h"
@@ -52,7 +53,7 @@ void BingoTableController::addTickets(int count) {
   const CardPlacement layout = cardLayout(count, data != nullptr && data->isFullUI);
   const float s = layout.scale;
   for (const platform::Vec3& pos : layout.positions) {
-    platform::GameObject* card = engine().instantiate("Prefabs/ticketController");
+    platform::GameObject* card = engine().instantiate(kTicketControllerTemplate);
     if (card == nullptr) return;
     card->setLocalPosition(pos);
     card->setLocalScale({s, s, s});
@@ -66,7 +67,7 @@ void BingoTableController::addTickets(int count) {
 
 void BingoTableController::createBots() {
   for (int i = 0; i < botsCount; ++i) {
-    if (platform::GameObject* bot = engine().instantiate("Prefabs/r2d2", &gameObject())) {
+    if (platform::GameObject* bot = engine().instantiate(kR2d2Template, &gameObject())) {
       r2d2List.push_back(bot->id());
     }
   }

@@ -95,11 +95,3 @@ void ContinueGameDialog::close() {
 }
 
 }  // namespace bingo::round
-
-namespace bingo::dialogs {
-
-platform::GameObject* DialogsController::showContinueGameDilaog() {
-  return openDialog("Prefabs/Dialogs/continueGameDialog", dialogsScale);
-}
-
-}  // namespace bingo::dialogs

@@ -1,9 +1,7 @@
 #include "round/GameplayScene.h"
 
 #include "clips/BubblesAnim.h"
-#include "clips/ClipTemplates.h"
 #include "clips/EnergyReady.h"
-#include "dialogs/screens/BuyEnergyDialog.h"
 #include "palette/Palette.h"
 #include "round/GameplaySceneManager.h"
 
@@ -15,7 +13,6 @@
 #include "platform/Label.h"
 #include "platform/SceneKit.h"
 #include "platform/Sprite.h"
-#include "rewards/RewardObj.h"
 #include "round/BallsShelfController.h"
 #include "round/BigTicketController.h"
 #include "round/BingoBallsController.h"
@@ -202,13 +199,11 @@ void buildGameplay(Engine& engine) {
 }  // namespace
 
 void registerGameplayScene(Engine& engine) {
-  registerRoundTemplates(engine);
-  clips::registerClipTemplates(engine);
-  // Energy bought in a round closes its dialog; in the lobby it stays open.
-  dialogs::BuyEnergyDialog::inRound = [] { return UIControllerG::insance() != nullptr; };
-  registerResultsTemplate(engine);
-  rewards::registerRewardTemplates(engine);
   engine.registerScene("GameplayScene", [](Engine& e) { buildGameplay(e); });
+}
+
+bool isRoundRunning() {
+  return UIControllerG::insance() != nullptr;
 }
 
 }  // namespace bingo::round

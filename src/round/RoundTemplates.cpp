@@ -5,6 +5,7 @@
 
 #include "dialogs/BaseDialog.h"
 #include "dialogs/DialogKit.h"
+#include "dialogs/DialogOpeners.h"
 #include "palette/Palette.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -20,6 +21,7 @@
 #include "round/TicketTile.h"
 #include "round/WinPlayersPanelController.h"
 #include "round/r2d2.h"
+#include "round/roundOverDialog.h"
 
 namespace bingo::round {
 namespace {
@@ -162,22 +164,35 @@ void buildExpToken(Engine& engine, GameObject& root) {
 }  // namespace
 
 void registerRoundTemplates(Engine& engine) {
-  engine.registerTemplate("Prefabs/ticketTile", [&engine](GameObject& r) { buildCell(engine, r); });
-  engine.registerTemplate("Prefabs/ticketController",
+  engine.registerTemplate(kTicketTileTemplate, [&engine](GameObject& r) { buildCell(engine, r); });
+  engine.registerTemplate(kTicketControllerTemplate,
                           [&engine](GameObject& r) { buildCard(engine, r); });
-  engine.registerTemplate("Prefabs/smallTicketTile",
+  engine.registerTemplate(kSmallTicketTileTemplate,
                           [&engine](GameObject& r) { buildSmallTile(engine, r); });
-  engine.registerTemplate("Prefabs/Gameplay/ball",
-                          [&engine](GameObject& r) { buildBall(engine, r); });
-  engine.registerTemplate("Prefabs/r2d2", [](GameObject& r) { r.addComponent<r2d2>(); });
-  engine.registerTemplate("Prefabs/winPlayer",
-                          [&engine](GameObject& r) { buildWinner(engine, r); });
-  engine.registerTemplate("Prefabs/Dialogs/announce",
+  engine.registerTemplate(kBallTemplate, [&engine](GameObject& r) { buildBall(engine, r); });
+  engine.registerTemplate(kR2d2Template, [](GameObject& r) { r.addComponent<r2d2>(); });
+  engine.registerTemplate(kWinPlayerTemplate, [&engine](GameObject& r) { buildWinner(engine, r); });
+  engine.registerTemplate(kAnnounceTemplate,
                           [&engine](GameObject& r) { buildAnnounce(engine, r); });
-  engine.registerTemplate("Prefabs/Dialogs/continueGameDialog",
+  engine.registerTemplate(kContinueGameDialogTemplate,
                           [&engine](GameObject& r) { buildContinue(engine, r); });
-  engine.registerTemplate("Prefabs/Dialogs/exp",
-                          [&engine](GameObject& r) { buildExpToken(engine, r); });
+  engine.registerTemplate(kExpTemplate, [&engine](GameObject& r) { buildExpToken(engine, r); });
+  registerResultsTemplate(engine);
+
+  using dialogs::DialogOpener;
+  dialogs::DialogOpeners& openers = dialogs::DialogOpeners::of(engine);
+  openers.add(DialogOpener::showContinueGameDilaog,
+              dialogs::DialogOpeners::plain(kContinueGameDialogTemplate));
+  openers.add(DialogOpener::showRoundOverDialog,
+              dialogs::DialogOpeners::plain(kRoundOverDialogTemplate));
+  const auto announce = [](int type) {
+    return [type](dialogs::DialogsController&, const dialogs::OpenerArgs&) {
+      return createAnnounce(type);
+    };
+  };
+  openers.add(DialogOpener::startAnnounce, announce(1));
+  openers.add(DialogOpener::goAnnounce, announce(2));
+  openers.add(DialogOpener::roundOverAnnounce, announce(3));
 }
 
 }  // namespace bingo::round

@@ -10,7 +10,7 @@
 #include "platform/Sprite.h"
 #include "round/BingoBallsController.h"
 #include "round/BingoTableController.h"
-#include "round/RoundHooks.h"
+#include "round/RoundTemplates.h"
 #include "round/TicketTile.h"
 #include "round/WinPlayersPanelController.h"
 #include "sound/AudioManager.h"
@@ -58,7 +58,7 @@ void TicketController::createTicketTiles() {
   tilesList.clear();
   for (int c = 0; c < 5; ++c) {
     for (int r = 0; r < 5; ++r) {
-      platform::GameObject* cell = engine().instantiate("Prefabs/ticketTile", &gameObject());
+      platform::GameObject* cell = engine().instantiate(kTicketTileTemplate, &gameObject());
       if (cell == nullptr) continue;
       cell->setName("tile" + std::to_string(tilesList.size()));
       cell->setLocalScale({1, 1, 1});
@@ -109,9 +109,9 @@ void TicketController::checkForBingo() {
 
 void TicketController::bingoWin() {
   if (auto* table = BingoTableController::instance()) table->IncreaseUsedTicketsCount();
-  increaseObjectiveProgress(1, 1);
-  increaseObjectiveProgress(7, 1);
-  increaseObjectiveProgress(16, 1);
+  engine().hooks().reportObjectiveProgress(1, 1);
+  engine().hooks().reportObjectiveProgress(7, 1);
+  engine().hooks().reportObjectiveProgress(16, 1);
   winTicket = true;
   if (auto* panel = WinPlayersPanelController::instance()) panel->addPlayer("You");
   if (statusLabel != nullptr) {

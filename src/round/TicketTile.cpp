@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "clips/ClipTemplates.h"
 #include "data/GameDataController.h"
 #include "data/Saturating.h"
 #include "platform/Button.h"
@@ -10,7 +11,7 @@
 #include "platform/Sprite.h"
 #include "round/BingoBallsController.h"
 #include "round/BingoRules.h"
-#include "round/RoundHooks.h"
+#include "round/RoundTemplates.h"
 #include "round/TicketController.h"
 #include "round/UIControllerG.h"
 #include "sound/AudioManager.h"
@@ -119,23 +120,23 @@ void TicketTile::buttonCliked() {
   auto* data = data::GameDataController::instance();
   const int multiplier = data != nullptr ? data->themeMultiplier : 1;
   if (!wasExp && called) {
-    increaseObjectiveProgress(9, 1);
-    increaseObjectiveProgress(13, 1);
-    increaseObjectiveProgress(3, 1);
+    engine().hooks().reportObjectiveProgress(9, 1);
+    engine().hooks().reportObjectiveProgress(13, 1);
+    engine().hooks().reportObjectiveProgress(3, 1);
     disableTile();
     if (audio != nullptr) audio->playStumpFx();
     wasExp = true;
     correctNumber = true;
     const float k = (card != nullptr ? card->scaleRate : 1.0f) + 0.2f;
     const platform::Vec3 at = gameObject().worldPosition();
-    if (platform::GameObject* exp = engine().instantiate("Prefabs/Dialogs/exp")) {
+    if (platform::GameObject* exp = engine().instantiate(kExpTemplate)) {
       exp->setWorldPosition({at.x, at.y, -5.0f});
       exp->setLocalScale(exp->localScale() * k);
       if (auto* text = exp->getComponentInChildren<platform::Label>()) {
         text->setText("+" + std::to_string(multiplier) + " exp");
       }
     }
-    if (platform::GameObject* fx = engine().instantiate("Prefabs/Animations/stumpFx")) {
+    if (platform::GameObject* fx = engine().instantiate(clips::kStumpFxTemplate)) {
       fx->setWorldPosition({at.x, at.y, -6.0f});
       fx->setLocalScale(fx->localScale() * k);
     }
@@ -154,8 +155,8 @@ void TicketTile::buttonCliked() {
     }
     if (code == kPrizeInstant && card != nullptr) {
       card->bingoWin();
-      increaseObjectiveProgress(11, 1);
-      increaseObjectiveProgress(14, 1);
+      engine().hooks().reportObjectiveProgress(11, 1);
+      engine().hooks().reportObjectiveProgress(14, 1);
     }
     additionalType = 0;
   }

@@ -14,7 +14,6 @@
 #include "platform/Log.h"
 #include "platform/Sprite.h"
 #include "round/BingoTableController.h"
-#include "round/RoundHooks.h"
 #include "services/Velmora.h"
 #include "sound/AudioManager.h"
 
@@ -199,9 +198,9 @@ void UIControllerG::energyButtonClicked() {
     if (auto* dialogs = dialogs::DialogsController::instance()) dialogs->showBuyEnergyDialog();
     return;
   }
-  increaseObjectiveProgress(10, 1);
-  increaseObjectiveProgress(12, 1);
-  increaseObjectiveProgress(18, 1);
+  engine().hooks().reportObjectiveProgress(10, 1);
+  engine().hooks().reportObjectiveProgress(12, 1);
+  engine().hooks().reportObjectiveProgress(18, 1);
   barFull_ = false;
   if (auto* table = BingoTableController::instance()) table->addWild();
   moveProgressBack();

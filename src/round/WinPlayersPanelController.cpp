@@ -9,6 +9,7 @@
 #include "platform/Label.h"
 #include "platform/Sprite.h"
 #include "round/BingoRules.h"
+#include "round/RoundTemplates.h"
 #include "sound/AudioManager.h"
 
 namespace bingo::round {
@@ -83,7 +84,7 @@ void WinPlayersPanelController::addPlayer(const std::string& name) {
       data::countUp(data->roundTicketsCount, prize->tickets);
     }
   }
-  if (platform::GameObject* row = engine().instantiate("Prefabs/winPlayer", &gameObject())) {
+  if (platform::GameObject* row = engine().instantiate(kWinPlayerTemplate, &gameObject())) {
     row->setLocalPosition({xPos, -5.0f, -0.01f});
     if (auto* winner = row->getComponent<WinPlayer>()) {
       winner->setData(place + 1, name, prize->coins, prize->tickets);

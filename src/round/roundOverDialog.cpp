@@ -13,7 +13,7 @@
 #include "platform/SceneKit.h"
 #include "platform/Sprite.h"
 #include "rewards/RewardObj.h"
-#include "round/RoundHooks.h"
+#include "round/RoundTemplates.h"
 #include "services/Velmora.h"
 
 namespace bingo::round {
@@ -54,8 +54,8 @@ void roundOverDialog::onDisable() {
 }
 
 void roundOverDialog::start() {
-  increaseObjectiveProgress(5, 1);
-  increaseObjectiveProgress(15, 1);
+  engine().hooks().reportObjectiveProgress(5, 1);
+  engine().hooks().reportObjectiveProgress(15, 1);
   if (auto* hud = lobby::MainMenuUIController::instance()) hud->hideHomeButton();
   auto* data = GameDataController::instance();
   if (data == nullptr) return;
@@ -171,7 +171,7 @@ void roundOverDialog::okClicked() {
 }
 
 void registerResultsTemplate(platform::Engine& engine) {
-  engine.registerTemplate("Prefabs/Dialogs/roundOverDialog", [&engine](platform::GameObject& root) {
+  engine.registerTemplate(kRoundOverDialogTemplate, [&engine](platform::GameObject& root) {
     auto* dialog = root.addComponent<roundOverDialog>();
     const dialogs::DialogFrame frame =
         dialogs::buildDialogFrame(engine, &root, "Round results", 9, 5.6f);

@@ -129,6 +129,11 @@ Velmora* Velmora::instance() {
   return gInstance;
 }
 
+bool Velmora::isVideoReady(const std::string& entrance) {
+  const Velmora* bridge = instance();
+  return bridge != nullptr && bridge->IsRewardedVideoAvailable(entrance);
+}
+
 void Velmora::awake() {
   if (gInstance != nullptr && gInstance != this) {
     engine().destroy(&gameObject());
@@ -138,11 +143,6 @@ void Velmora::awake() {
   if (gameObject().parent() == nullptr) engine().dontDestroyOnLoad(&gameObject());
   PlaybackError = false;
   Settings::load(engine().resources());
-  // The shop's rewarded dialog variants ask the bridge.
-  dialogs::DialogsController::videoAvailability = [](const std::string& entrance) {
-    const Velmora* bridge = instance();
-    return bridge != nullptr && bridge->IsRewardedVideoAvailable(entrance);
-  };
 }
 
 void Velmora::start() {
@@ -166,7 +166,6 @@ void Velmora::start() {
 void Velmora::onDestroy() {
   if (gInstance != this) return;
   gInstance = nullptr;
-  dialogs::DialogsController::videoAvailability = {};
   if (PublisherSdk* sdk = PublisherSdk::current(); sdk != nullptr && listener_ != nullptr) {
     sdk->setRewardedVideoListener(nullptr);
     sdk->setUnconsumedItemUpdatedListener({});

@@ -85,6 +85,9 @@ class Velmora : public platform::Behaviour {
   std::set<std::string> hasSendedSdkOrders;
 
   [[nodiscard]] bool IsRewardedVideoAvailable(const std::string& entrance) const;
+  // The bridge's answer when there may be none (the isVideoAvailable hook): no bridge,
+  // no video.
+  [[nodiscard]] static bool isVideoReady(const std::string& entrance);
   void ShowRewardedVideo(const std::string& entrance);
   void PurchaseItem(const std::string& itemId);
   void ShowRateUsDialog();

@@ -92,7 +92,6 @@ class LevelRules : public ::testing::Test {
     engine_->step(1.0 / 60);
     data_->progressDataList = {{0, 99}, {100, 299}, {300, 599}};
   }
-  ~LevelRules() override { GameDataController::isUnlockedOnLevel = nullptr; }
   void at(int exp) {
     data_->setUserExperience(exp);
     data_->levelChanged = false;
@@ -103,7 +102,7 @@ class LevelRules : public ::testing::Test {
 };
 
 TEST_F(LevelRules, GainsCapsAndFlags) {
-  GameDataController::isUnlockedOnLevel = [](int level) { return level == 2; };
+  engine_->hooks().isUnlockedOnLevel = [](int level) { return level == 2; };
   struct Case {
     int from, add, exp, level;
     bool changed, themeOpened;
@@ -142,9 +141,7 @@ TEST_F(LevelRules, ATableUpToTheTopCapsWithoutOverflow) {
 
 TEST_F(LevelRules, APendingGainRecomputesTheRoomFlagForTheCurrentLevel) {
   bool roomAtTwo = false;
-  GameDataController::isUnlockedOnLevel = [&roomAtTwo](int level) {
-    return level == 2 && roomAtTwo;
-  };
+  engine_->hooks().isUnlockedOnLevel = [&roomAtTwo](int level) { return level == 2 && roomAtTwo; };
   at(90);
   data_->addUserExperience(20);
   EXPECT_TRUE(data_->levelChanged);

@@ -62,6 +62,12 @@ class DialogStack : public ::testing::Test {
           "selectCardsDialog", "buyCoinsDialog", "buyCoinsDialogRewarded"}) {
       engine_->registerTemplate(std::string("Prefabs/Dialogs/") + name, buildTestDialog);
     }
+    // Two openers as the libraries above define theirs.
+    DialogOpeners& openers = DialogOpeners::of(*engine_);
+    openers.add(DialogOpener::showSelectCardsDialog,
+                DialogOpeners::plain("Prefabs/Dialogs/selectCardsDialog"));
+    openers.add(DialogOpener::showNoConnectionDialog,
+                DialogOpeners::plain("Prefabs/Dialogs/noConnectionDialog"));
     engine_->registerScene("Lobby", [](Engine& e) { kit::object(e, nullptr, "lobby"); });
     engine_->registerScene("Other", [](Engine& e) { kit::object(e, nullptr, "other"); });
     engine_->loadScene("Lobby");
@@ -77,7 +83,6 @@ class DialogStack : public ::testing::Test {
   ~DialogStack() override {
     BaseDialog::onDialogShowCompleted.remove(this);
     DialogsController::OnObjectivesDialogClosed.remove(this);
-    DialogsController::videoAvailability = {};
     engine_.reset();
     platform::Log::setEchoToStderr(true);
   }
@@ -354,9 +359,10 @@ TEST_F(DialogStack, OpenersScaleLogAndSwipe) {
   swipes();
   platform::Log::takeRecent();
 
-  // Not registered: one line, nothing on the stack, nothing heard.
+  // No library defined it: one line, nothing on the stack, nothing heard.
   EXPECT_EQ(manager->showRoundOverDialog(), nullptr);
-  EXPECT_EQ(platform::Log::takeRecent().size(), 1u);
+  EXPECT_EQ(platform::Log::takeRecent(),
+            std::vector<std::string>{"showRoundOverDialog: no such dialog in this game yet"});
   EXPECT_EQ(manager->getOpenedDialogsCount(), 2);
   EXPECT_EQ(swipes(), 0);
 }
@@ -376,7 +382,7 @@ TEST_F(DialogStack, RewardedTemplateOnlyWhenAVideoIsThereForThatEntrance) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
-    DialogsController::videoAvailability = c.hook;
+    engine().hooks().isVideoAvailable = c.hook;
     GameObject* d =
         manager->openRewardableDialog("Prefabs/Dialogs/buyCoinsDialog",
                                       "Prefabs/Dialogs/buyCoinsDialogRewarded", "freeCoins", 0.8f);

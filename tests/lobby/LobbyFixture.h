@@ -6,15 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/GameWiring.h"
 #include "data/GameDataController.h"
 #include "data/PrefKeys.h"
-#include "dialogs/DialogTemplates.h"
 #include "dialogs/DialogsController.h"
-#include "dialogs/screens/BuyEnergyDialog.h"
-#include "dialogs/screens/DialogScreens.h"
 #include "dialogs/screens/OfferDialog.h"
-#include "lobby/RoomMapTemplates.h"
-#include "lobby/Scenes.h"
 #include "lobby/SelectCardsDialog.h"
 #include "lobby/SelectCardsSceneManager.h"
 #include "platform/Button.h"
@@ -23,9 +19,6 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/RewardedVideo.h"
-#include "rewards/GotRewarded.h"
-#include "round/GameplayScene.h"
-#include "services/ServiceStandIns.h"
 
 namespace bingo::lobby::testing {
 
@@ -46,13 +39,7 @@ class LobbyFixture : public ::testing::Test {
         std::make_unique<platform::Engine>(config, platform::makeHeadlessBackend(config.assetDir));
     platform::Engine& e = *engine_;
     video_ = std::make_unique<platform::RewardedVideo>(e, platform::VideoMode::None);
-    dialogs::registerDialogTemplates(e);
-    dialogs::registerDialogScreens(e);
-    registerRoomMapTemplates(e);
-    rewards::registerRewardDialogs(e);
-    services::startServices(e, *video_, platform::StoreMode::Sandbox);
-    registerScenes(e);
-    round::registerGameplayScene(e);
+    app::wireGame(e, *video_, platform::StoreMode::Sandbox);
     e.loadScene("SplashScene");
     e.applyPendingSceneLoad();
     for (int i = 0; i < 600 && e.sceneName() != "MainMenu"; ++i) e.step(kFrame);
@@ -60,7 +47,6 @@ class LobbyFixture : public ::testing::Test {
   }
   ~LobbyFixture() override {
     engine_.reset();
-    dialogs::BuyEnergyDialog::inRound = {};
     dialogs::OfferDialog::openedTime.reset();
     platform::Log::setEchoToStderr(true);
   }

@@ -9,6 +9,7 @@
 
 #include "../data/TempDir.h"
 #include "data/GameDataController.h"
+#include "lobby/MainMenuController.h"
 #include "lobby/MainMenuData.h"
 #include "lobby/MainMenuParser.h"
 #include "platform/Engine.h"
@@ -120,7 +121,6 @@ class Reader {
     engine_->createObject("MainMenuParser")->addComponent<MainMenuParser>();
     engine_->step(1.0 / 60.0);
   }
-  ~Reader() { data::GameDataController::isUnlockedOnLevel = nullptr; }
 
   void write(const std::string& menu) {
     std::ofstream(assets_.path() / "xml" / "mainMenu" / "menu.xml") << menu;
@@ -137,7 +137,7 @@ TEST(MenuFile, AMissingFileLogsTheErrorAndLeavesNoRooms) {
   Reader reader(nullptr);
   EXPECT_EQ(platform::Log::takeRecent(), std::vector<std::string>{"Error while reading menu.xml"});
   EXPECT_TRUE(reader.parser().getListOfMenuItems().empty());
-  EXPECT_FALSE(data::GameDataController::isUnlockedOnLevel);
+  EXPECT_FALSE(MainMenuController::isUnlockedOnLevel(1));
 }
 
 TEST(MenuFile, AFaultyRowIsLoggedAndTheOtherRoomsKept) {
@@ -150,9 +150,8 @@ TEST(MenuFile, AFaultyRowIsLoggedAndTheOtherRoomsKept) {
             std::vector<std::string>{
                 R"(menu.xml: item 2 left out: "unlockedOn" is not a whole number ("two"))"});
   EXPECT_EQ(unlockLevels(reader.parser().getListOfMenuItems()), (std::vector<int>{1, 4}));
-  ASSERT_TRUE(data::GameDataController::isUnlockedOnLevel);
-  EXPECT_TRUE(data::GameDataController::isUnlockedOnLevel(4));
-  EXPECT_FALSE(data::GameDataController::isUnlockedOnLevel(2));
+  EXPECT_TRUE(MainMenuController::isUnlockedOnLevel(4));
+  EXPECT_FALSE(MainMenuController::isUnlockedOnLevel(2));
 }
 
 TEST(MenuFile, IsReadOncePerRun) {

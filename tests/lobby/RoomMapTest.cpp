@@ -75,6 +75,7 @@ class Lobby {
     Engine& e = *engine_;
     dialogs::registerDialogTemplates(e);
     registerRoomMapTemplates(e);
+    e.hooks().isUnlockedOnLevel = MainMenuController::isUnlockedOnLevel;
     e.registerScene("MainMenu", [](Engine& s) {
       buildRoomMap(s, platform::kit::object(s, nullptr, "mainMenu"));
     });
@@ -419,9 +420,8 @@ TEST(RoomMap, WithoutAMenuFileTheLobbyHasNoRooms) {
 
 TEST(RoomMap, ALevelGainKnowsWhetherItOpensARoom) {
   Lobby lobby({1, 2, 4}, 1);
-  ASSERT_TRUE(data::GameDataController::isUnlockedOnLevel);
-  EXPECT_TRUE(data::GameDataController::isUnlockedOnLevel(4));
-  EXPECT_FALSE(data::GameDataController::isUnlockedOnLevel(3));
+  EXPECT_TRUE(MainMenuController::isUnlockedOnLevel(4));
+  EXPECT_FALSE(MainMenuController::isUnlockedOnLevel(3));
 
   data::GameDataController& data = lobby.data();
   data.addUserExperience(data.getLevelExpData(2).minExp - data.getUserExperience());

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "app/GameWiring.h"
 #include "lobby/Scenes.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
@@ -19,7 +20,7 @@ std::unique_ptr<Engine> splashEngine(std::uint64_t seed) {
   config.seed = seed;
   config.assetDir = BINGO_TEST_ASSETS;
   auto engine = std::make_unique<Engine>(config, platform::makeHeadlessBackend(config.assetDir));
-  registerScenes(*engine);
+  registerScenes(*engine, app::createSingletons);
   engine->loadScene("SplashScene");
   engine->applyPendingSceneLoad();
   return engine;

@@ -8,6 +8,7 @@
 
 #include "RoundSession.h"
 #include "data/GameDataController.h"
+#include "dialogs/DialogOpeners.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "round/Announce.h"
@@ -218,9 +219,13 @@ TEST(ContinueOffer, ACardFinishedAfterTheLastExtraBallEndsTheRoundOnce) {
 
 TEST(ContinueOffer, OkWithoutEnoughTicketsOpensTheShopAndStopsTheCountdown) {
   RoundSession round({.multiplier = 2, .rivals = false});
+  // A stand-in shop, defined as the shop's library defines its opener.
   round.engine().registerTemplate("Prefabs/Dialogs/buyTicketsDialog", [](GameObject& root) {
     root.setLocalPosition({30, 0, 0});
   });
+  dialogs::DialogOpeners::of(round.engine())
+      .add(dialogs::DialogOpener::showBuyTicketsDialog,
+           dialogs::DialogOpeners::plain("Prefabs/Dialogs/buyTicketsDialog"));
   round.data().setTickestCount(3);
   round.advanceTo(kMidRound);
   rivalsTakeAllBingos(round);

@@ -6,6 +6,8 @@
 #include <random>
 #include <system_error>
 
+#include "app/GameWiring.h"
+#include "clips/ClipTemplates.h"
 #include "data/GameDataController.h"
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/DialogsController.h"
@@ -15,9 +17,11 @@
 #include "platform/Log.h"
 #include "platform/RewardedVideo.h"
 #include "platform/SceneKit.h"
+#include "rewards/RewardObj.h"
 #include "round/BingoBallsController.h"
 #include "round/BingoTableController.h"
 #include "round/GameplayScene.h"
+#include "round/RoundTemplates.h"
 #include "round/TicketController.h"
 #include "round/TicketTile.h"
 #include "services/ServiceStandIns.h"
@@ -46,7 +50,12 @@ RoundSession::RoundSession(const RoundSetup& setup) : dataDir_(freshDataDir()) {
   config.device = setup.device;
   engine_ = std::make_unique<Engine>(config, platform::makeHeadlessBackend(config.assetDir));
   Engine& e = *engine_;
+  // The round's libraries as the app wires them, without the lobby's scenes.
+  app::plugHooks(e);
+  clips::registerClipTemplates(e);
   dialogs::registerDialogTemplates(e);
+  rewards::registerRewardTemplates(e);
+  registerRoundTemplates(e);
   registerGameplayScene(e);
   if (!e.hasScene("SelectCardsScene")) {
     e.registerScene("SelectCardsScene",

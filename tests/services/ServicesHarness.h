@@ -26,6 +26,7 @@
 #include "rewards/GotRewarded.h"
 #include "services/PublisherSdk.h"
 #include "services/ServiceStandIns.h"
+#include "services/Velmora.h"
 #include "sound/AudioManager.h"
 
 namespace bingo::services::testing {
@@ -71,6 +72,7 @@ class ServicesHarness : public ::testing::Test {
     dialogs::registerDialogTemplates(*engine_);
     rewards::registerRewardDialogs(*engine_);
     startServices(*engine_, *video_, options.store);
+    engine_->hooks().isVideoAvailable = Velmora::isVideoReady;
     engine_->registerScene("Lobby", [](platform::Engine& e) {
       e.createObject("GameDataController")->addComponent<data::GameDataController>();
       e.createObject("AudioManager")->addComponent<sound::AudioManager>();

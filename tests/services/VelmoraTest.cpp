@@ -169,13 +169,15 @@ TEST_F(VelmoraTest, APlaybackErrorBlocksEveryEntranceUntilTheGameIsResumed) {
   EXPECT_TRUE(stack().empty());
   for (const char* entrance : kEveryEntrance) EXPECT_FALSE(available(entrance)) << entrance;
   // The shop's rewarded variants follow the bridge.
-  EXPECT_FALSE(dialogs::DialogsController::isVideoAvailable(Velmora::ENTRANCE_FREE_COINS));
+  EXPECT_FALSE(
+      dialogs::DialogsController::instance()->isVideoAvailable(Velmora::ENTRANCE_FREE_COINS));
 
   engine().setPaused(true);
   for (const char* entrance : kEveryEntrance) EXPECT_FALSE(available(entrance)) << entrance;
   engine().setPaused(false);
   for (const char* entrance : kEveryEntrance) EXPECT_TRUE(available(entrance)) << entrance;
-  EXPECT_TRUE(dialogs::DialogsController::isVideoAvailable(Velmora::ENTRANCE_FREE_COINS));
+  EXPECT_TRUE(
+      dialogs::DialogsController::instance()->isVideoAvailable(Velmora::ENTRANCE_FREE_COINS));
 }
 
 TEST_F(VelmoraTest, AVideoThatFailsOnScreenGivesNothingAndGivesTheGameBack) {
@@ -197,7 +199,8 @@ TEST_F(VelmoraTest, NoVideoReadyMeansNoEntranceOffersOne) {
   for (const char* entrance : kEveryEntrance) {
     EXPECT_FALSE(Velmora::Instance()->IsRewardedVideoAvailable(entrance)) << entrance;
   }
-  EXPECT_FALSE(dialogs::DialogsController::isVideoAvailable(Velmora::ENTRANCE_FREE_TICKTES));
+  EXPECT_FALSE(
+      dialogs::DialogsController::instance()->isVideoAvailable(Velmora::ENTRANCE_FREE_TICKTES));
 }
 
 TEST_F(VelmoraTest, EveryVideoStepIsAnAnalyticsAdEvent) {

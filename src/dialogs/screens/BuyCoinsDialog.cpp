@@ -1,6 +1,5 @@
 #include "dialogs/screens/BuyCoinsDialog.h"
 
-#include "dialogs/DialogsController.h"
 #include "services/Velmora.h"
 
 namespace bingo::dialogs {
@@ -9,10 +8,5 @@ BuyCoinsDialog::BuyCoinsDialog()
     : StoreShopDialog({StorePack::Coins5000, StorePack::Coins2500, StorePack::Coins1000,
                        StorePack::Coins500, StorePack::Coins100},
                       services::Velmora::ENTRANCE_FREE_COINS) {}
-
-platform::GameObject* DialogsController::showBuyCoinsDialog() {
-  return openRewardableDialog(BuyCoinsDialog::kTemplate, BuyCoinsDialog::kRewardedTemplate,
-                              services::Velmora::ENTRANCE_FREE_COINS, dialogsScale);
-}
 
 }  // namespace bingo::dialogs

@@ -1,12 +1,10 @@
 #include "dialogs/screens/BuyEnergyDialog.h"
 
 #include "data/GameDataController.h"
-#include "dialogs/DialogsController.h"
+#include "platform/Engine.h"
 #include "services/Velmora.h"
 
 namespace bingo::dialogs {
-
-std::function<bool()> BuyEnergyDialog::inRound;
 
 BuyEnergyDialog::BuyEnergyDialog() : CoinShopDialog(services::Velmora::ENTRANCE_FREE_ENERGY) {}
 
@@ -15,12 +13,8 @@ void BuyEnergyDialog::give(data::GameDataController& data, int amount) {
 }
 
 void BuyEnergyDialog::bought() {
-  if (inRound && inRound()) close();
-}
-
-platform::GameObject* DialogsController::showBuyEnergyDialog() {
-  return openRewardableDialog(BuyEnergyDialog::kTemplate, BuyEnergyDialog::kRewardedTemplate,
-                              services::Velmora::ENTRANCE_FREE_ENERGY, dialogsScale);
+  // Energy bought in a round closes its dialog; in the lobby it stays open.
+  if (engine().hooks().roundRunning()) close();
 }
 
 }  // namespace bingo::dialogs

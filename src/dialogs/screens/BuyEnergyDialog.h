@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "dialogs/screens/CoinShopDialog.h"
 
 namespace bingo::dialogs {
@@ -12,10 +10,6 @@ class BuyEnergyDialog final : public CoinShopDialog {
  public:
   static constexpr const char* kTemplate = "Prefabs/Dialogs/buyEnergyDialog";
   static constexpr const char* kRewardedTemplate = "Prefabs/Dialogs/buyEnergyDialogRewarded";
-
-  // Whether a round is being played (its HUD exists). The round sets it: this library
-  // lies below the round and cannot ask it. Empty means no round.
-  static std::function<bool()> inRound;
 
   BuyEnergyDialog();
 

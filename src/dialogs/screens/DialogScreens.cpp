@@ -6,6 +6,7 @@
 
 #include "dialogs/BaseDialog.h"
 #include "dialogs/DialogKit.h"
+#include "dialogs/DialogsController.h"
 #include "dialogs/screens/BuyCoinsDialog.h"
 #include "dialogs/screens/BuyEnergyDialog.h"
 #include "dialogs/screens/BuyKeysDialog.h"
@@ -23,6 +24,7 @@
 #include "platform/Label.h"
 #include "platform/SceneKit.h"
 #include "platform/Sprite.h"
+#include "services/Velmora.h"
 
 namespace bingo::dialogs {
 namespace {
@@ -284,6 +286,36 @@ void registerDialogScreens(Engine& engine) {
   engine.registerTemplate(ExitDialog::kTemplate, buildExit);
   engine.registerTemplate(NoConnectionDialog::kTemplate, buildNoConnection);
   engine.registerTemplate(NewVersionDialog::kTemplate, buildNewVersion);
+
+  using services::Velmora;
+  DialogOpeners& openers = DialogOpeners::of(engine);
+  openers.add(
+      DialogOpener::showBuyTicketsDialog,
+      DialogOpeners::rewardable(BuyTicketsDialog::kTemplate, BuyTicketsDialog::kRewardedTemplate,
+                                Velmora::ENTRANCE_FREE_TICKTES));
+  openers.add(
+      DialogOpener::showBuyCoinsDialog,
+      DialogOpeners::rewardable(BuyCoinsDialog::kTemplate, BuyCoinsDialog::kRewardedTemplate,
+                                Velmora::ENTRANCE_FREE_COINS));
+  openers.add(
+      DialogOpener::showBuyEnergyDialog,
+      DialogOpeners::rewardable(BuyEnergyDialog::kTemplate, BuyEnergyDialog::kRewardedTemplate,
+                                Velmora::ENTRANCE_FREE_ENERGY));
+  openers.add(DialogOpener::showBuyKeysDialog,
+              DialogOpeners::rewardable(BuyKeysDialog::kTemplate, BuyKeysDialog::kRewardedTemplate,
+                                        Velmora::ENTRANCE_FREE_KEYS));
+  openers.add(DialogOpener::showOfferDialog, DialogOpeners::plain(OfferDialog::kTemplate));
+  openers.add(DialogOpener::showSettingsDialog, DialogOpeners::plain(SettingsDialog::kTemplate));
+  openers.add(DialogOpener::showNoConnectionDialog,
+              DialogOpeners::plain(NoConnectionDialog::kTemplate));
+  openers.add(DialogOpener::showNewVersionDialog,
+              DialogOpeners::plain(NewVersionDialog::kTemplate));
+  openers.add(DialogOpener::showExitDialog, [](DialogsController& manager, const OpenerArgs& args) {
+    GameObject* dialog = manager.openDialog(ExitDialog::kTemplate, manager.dialogsScale);
+    if (dialog == nullptr) return dialog;
+    if (auto* exit = dialog->getComponent<ExitDialog>()) exit->setType(args.first);
+    return dialog;
+  });
 }
 
 }  // namespace bingo::dialogs

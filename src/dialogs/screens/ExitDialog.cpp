@@ -48,11 +48,4 @@ void ExitDialog::okClicked() {
   }
 }
 
-platform::GameObject* DialogsController::showExitDialog(int type) {
-  platform::GameObject* dialog = openDialog(ExitDialog::kTemplate, dialogsScale);
-  if (dialog == nullptr) return nullptr;
-  if (auto* exit = dialog->getComponent<ExitDialog>()) exit->setType(type);
-  return dialog;
-}
-
 }  // namespace bingo::dialogs

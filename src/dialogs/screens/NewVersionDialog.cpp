@@ -1,6 +1,5 @@
 #include "dialogs/screens/NewVersionDialog.h"
 
-#include "dialogs/DialogsController.h"
 #include "dialogs/screens/ShopServices.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -17,10 +16,6 @@ void NewVersionDialog::onDisable() {
 
 void NewVersionDialog::updateClicked() {
   engine().openUrl(ShopServices::storeLink());
-}
-
-platform::GameObject* DialogsController::showNewVersionDialog() {
-  return openDialog(NewVersionDialog::kTemplate, dialogsScale);
 }
 
 }  // namespace bingo::dialogs

@@ -1,6 +1,5 @@
 #include "dialogs/screens/OfferDialog.h"
 
-#include "dialogs/DialogsController.h"
 #include "dialogs/screens/ShopCatalog.h"
 #include "dialogs/screens/ShopServices.h"
 #include "platform/Button.h"
@@ -43,10 +42,6 @@ void OfferDialog::timer() {
 
 void OfferDialog::buyClicked() {
   ShopServices::purchase(StorePack::Offer80);
-}
-
-platform::GameObject* DialogsController::showOfferDialog() {
-  return openDialog(OfferDialog::kTemplate, dialogsScale);
 }
 
 }  // namespace bingo::dialogs

@@ -1,7 +1,6 @@
 #include "dialogs/screens/SettingsDialog.h"
 
 #include "data/GameDataController.h"
-#include "dialogs/DialogsController.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Sprite.h"
@@ -58,10 +57,6 @@ void SettingsDialog::secondButtonClicked() {
 void SettingsDialog::thirdButtonClicked() {
   if (auto* data = GameDataController::instance())
     data->setVoiceOn(flipped(thirdButton, data->voiceOn));
-}
-
-platform::GameObject* DialogsController::showSettingsDialog() {
-  return openDialog(SettingsDialog::kTemplate, dialogsScale);
 }
 
 }  // namespace bingo::dialogs

@@ -79,7 +79,7 @@ TEST_F(CoinShop, ExperienceIsAddedBeforeTheCoinsAreTaken) {
 }
 
 TEST_F(CoinShop, EnergyBoughtDuringARoundClosesTheShopButKeysStayOpen) {
-  BuyEnergyDialog::inRound = [] { return true; };
+  engine().hooks().isRoundRunning = [] { return true; };
   data->setCoinsCount(2000);
   platform::GameObject* energy = settled(manager->showBuyEnergyDialog());
   const platform::GameObject::Id energyId = energy->id();

@@ -34,7 +34,6 @@ class ScreensFixture : public ::testing::Test {
     platform::Log::setEchoToStderr(false);
     platform::Log::takeRecent();
     OfferDialog::openedTime.reset();
-    BuyEnergyDialog::inRound = {};
     platform::EngineConfig config;
     config.seed = 1;
     config.assetDir = BINGO_TEST_ASSETS;
@@ -58,7 +57,6 @@ class ScreensFixture : public ::testing::Test {
     frames(1);
   }
   ~ScreensFixture() override {
-    BuyEnergyDialog::inRound = {};
     OfferDialog::openedTime.reset();
     engine_.reset();
     services::Velmora::PlaybackError = false;
@@ -70,6 +68,7 @@ class ScreensFixture : public ::testing::Test {
   void startServices(platform::VideoMode videos) {
     video_ = std::make_unique<platform::RewardedVideo>(*engine_, videos);
     services::startServices(*engine_, *video_, platform::StoreMode::Sandbox);
+    engine_->hooks().isVideoAvailable = services::Velmora::isVideoReady;
     frames(2);
   }
 

@@ -1,0 +1,60 @@
+#include "app/GameWiring.h"
+
+#include "clips/ClipTemplates.h"
+#include "data/GameDataController.h"
+#include "data/ProgressDataParser.h"
+#include "dialogs/DialogTemplates.h"
+#include "dialogs/DialogsController.h"
+#include "dialogs/screens/DialogScreens.h"
+#include "lobby/MainMenuController.h"
+#include "lobby/MainMenuParser.h"
+#include "lobby/RoomMapTemplates.h"
+#include "lobby/Scenes.h"
+#include "platform/Engine.h"
+#include "rewards/GotRewarded.h"
+#include "rewards/RewardObj.h"
+#include "round/GameplayScene.h"
+#include "round/RoundTemplates.h"
+#include "services/ServiceStandIns.h"
+#include "services/Velmora.h"
+#include "sound/AudioManager.h"
+
+namespace bingo::app {
+
+void createSingletons(platform::Engine& engine) {
+  engine.createObject("GameDataController")->addComponent<data::GameDataController>();
+  engine.createObject("AudioManager")->addComponent<sound::AudioManager>();
+  engine.createObject("DialogsController")->addComponent<dialogs::DialogsController>();
+  engine.createObject("ProgressDataParser")->addComponent<data::ProgressDataParser>();
+  engine.createObject("MainMenuParser")->addComponent<lobby::MainMenuParser>();
+}
+
+void plugHooks(platform::Engine& engine) {
+  platform::Hooks& hooks = engine.hooks();
+  hooks.isRoundRunning = round::isRoundRunning;
+  hooks.isUnlockedOnLevel = lobby::MainMenuController::isUnlockedOnLevel;
+  hooks.isVideoAvailable = services::Velmora::isVideoReady;
+  hooks.makeRoundResults = [&engine] {
+    return engine.instantiate(round::kRoundOverDialogTemplate);
+  };
+  // NOTE: objectiveProgress stays empty until the objectives store is built: the round's
+  // progress goes nowhere.
+}
+
+void wireGame(platform::Engine& engine, platform::RewardedVideo& video,
+              platform::StoreMode storeMode) {
+  plugHooks(engine);
+  clips::registerClipTemplates(engine);
+  dialogs::registerDialogTemplates(engine);
+  rewards::registerRewardTemplates(engine);
+  rewards::registerRewardDialogs(engine);
+  // The services SDK and store stand-ins, the bridge and the store module.
+  services::startServices(engine, video, storeMode);
+  dialogs::registerDialogScreens(engine);
+  lobby::registerRoomMapTemplates(engine);
+  lobby::registerScenes(engine, createSingletons);
+  round::registerRoundTemplates(engine);
+  round::registerGameplayScene(engine);
+}
+
+}  // namespace bingo::app
