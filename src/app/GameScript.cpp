@@ -79,6 +79,12 @@ Json bingoState(platform::Engine& engine) {
 
 void addGameScriptCommands(platform::Engine& engine, platform::ScriptHost& host,
                            platform::RewardedVideo& video) {
+  // The profile loads the wallet from ud.dat on its first frame: a command before that
+  // would read zeros, or save them over the player's file.
+  host.ready = [] {
+    const GameDataController* d = GameDataController::instance();
+    return d != nullptr && d->started();
+  };
   host.addStateFields([&engine](Json& s) {
     auto* d = GameDataController::instance();
     if (d == nullptr) return;

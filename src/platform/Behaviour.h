@@ -26,6 +26,8 @@ class Behaviour {
   [[nodiscard]] GameObject& gameObject() const { return *object_; }
   [[nodiscard]] Engine& engine() const { return object_->engine(); }
   [[nodiscard]] bool enabled() const { return enabled_; }
+  // Its start has run (set as start begins).
+  [[nodiscard]] bool started() const { return started_; }
   void setEnabled(bool enabled);
   [[nodiscard]] bool isActiveAndEnabled() const {
     return enabled_ && object_->activeInHierarchy() && !object_->isDestroying();

@@ -231,6 +231,40 @@ TEST_F(Script, ScreenshotsGoOnlyIntoFoldersThatExist) {
   EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
+// Stands for the game's profile: its data is there once its start has run.
+class Loader : public Behaviour {
+ public:
+  bool loaded = false;
+
+ protected:
+  void start() override { loaded = true; }
+};
+
+TEST_F(Script, GameCommandsAndStateWaitUntilTheGameIsReady) {
+  auto* loader = kit::object(engine(), nullptr, "profile")->addComponent<Loader>();
+  host.ready = [loader] { return loader->started(); };
+  bool loadedWhenCalled = false;
+  host.addCommand("wallet", [&](const std::vector<std::string>&, const std::string&) {
+    loadedWhenCalled = loader->loaded;
+    return Json{{"ok", true}};
+  });
+  const auto before = run("find /menu\n");
+  EXPECT_EQ(engine().frameCount(), 0u) << "the engine's own commands do not wait";
+  const auto answers = run("wallet coins 5\nstate\n");
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_TRUE(loadedWhenCalled);
+  EXPECT_EQ(engine().frameCount(), 1u) << "one frame, and only once";
+}
+
+TEST_F(Script, AGameThatNeverGetsReadyFailsItsCommands) {
+  host.ready = [] { return false; };
+  const auto answers = run("state\n", 2);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0],
+            (Json{{"error", "state: the game has not loaded its saved data after 10 s"}}));
+  EXPECT_NEAR(engine().gameTime(), 10.0, 1e-9);
+}
+
 TEST_F(Script, SceneCommandChangesSceneAtOnce) {
   const auto answers = run("scene Game\nfind /board\nstats\n");
   ASSERT_EQ(answers.size(), 3u);

@@ -49,6 +49,9 @@ const Json kOk = Json{{"ok", true}};
 // The longest a single wait may run: an hour of the game is more than any test needs,
 // and a slip of the finger ("wait 1e7") would otherwise keep a run busy for hours.
 constexpr double kMaxWaitSeconds = 3600;
+// The game loads its saved data on its first frame; this is only a bound for a game
+// that never gets there.
+constexpr double kReadySeconds = 10;
 
 double waitTime(const std::string& text, const char* command) {
   const double s = number(text, command);
@@ -108,7 +111,10 @@ Json ScriptRunner::execute(const std::string& line, bool& quit) {
   for (std::string w; words >> w;) args.push_back(w);
   const std::string rest = trim(line.substr(cmd.size()));
 
-  if (const ScriptHost::Command* own = host_.command(cmd)) return (*own)(args, rest);
+  if (const ScriptHost::Command* own = host_.command(cmd)) {
+    awaitGame(cmd);
+    return (*own)(args, rest);
+  }
 
   if (cmd == "wait") {
     need(args, 1, "wait SECONDS");
@@ -165,6 +171,7 @@ Json ScriptRunner::execute(const std::string& line, bool& quit) {
     return Json{{"tree", list}};
   }
   if (cmd == "state") {
+    awaitGame(cmd);
     Json s;
     s["scene"] = engine_.sceneName();
     host_.fillState(s);
@@ -253,6 +260,12 @@ Json ScriptRunner::execute(const std::string& line, bool& quit) {
     throw ScriptError(cmd + ": this build has no player profile yet");
   }
   throw ScriptError("unknown command " + cmd);
+}
+
+void ScriptRunner::awaitGame(const std::string& command) {
+  if (!host_.ready || host_.ready()) return;
+  if (driver_.advance(kReadySeconds, host_.ready)) return;
+  throw ScriptError(command + ": the game has not loaded its saved data after 10 s");
 }
 
 Json ScriptRunner::tap(const std::string& path) {

@@ -41,6 +41,10 @@ class ScriptHost {
     commands_[name] = std::move(command);
   }
   void addStateFields(std::function<void(Json&)> fill) { stateFields_.push_back(std::move(fill)); }
+  // Whether the game can answer its own commands and `state` (its saved data has
+  // loaded). Until then those commands first let the game run, frame by frame, so a
+  // script's first line cannot act on a profile that is not there yet. Unset: always.
+  std::function<bool()> ready;
   // Plays this many rounds; prints its summary line; returns the exit status.
   std::function<int(int rounds, FrameDriver& driver, std::ostream& out)> autoplay;
 
@@ -69,6 +73,8 @@ class ScriptRunner {
   Json execute(const std::string& line, bool& quit);
 
  private:
+  // Runs frames until the host is ready; an error after kReadySeconds.
+  void awaitGame(const std::string& command);
   Json tap(const std::string& path);
   Json stats();
   Engine& engine_;
