@@ -9,9 +9,11 @@
 #include "platform/Sprite.h"
 #include "round/BingoBallsController.h"
 #include "round/BingoRules.h"
+#include "round/ContinueGameDialog.h"
 #include "round/RoundTemplates.h"
 #include "round/TicketController.h"
 #include "round/UIControllerG.h"
+#include "round/r2d2.h"
 #include "sound/AudioManager.h"
 
 namespace bingo::round {
@@ -108,17 +110,25 @@ void BingoTableController::endRound() {
     if (platform::GameObject* bot = engine().objectById(id)) engine().destroy(bot);
   }
   r2d2List.clear();
+  if (auto* scheduler = RivalWinScheduler::instance()) scheduler->cancelAdditionalWins();
   auto* balls = BingoBallsController::instance();
   if (balls != nullptr) balls->endRound();
   const int freeBalls = balls != nullptr ? balls->getFreeBallsCount() : 0;
   auto* dialogs = dialogs::DialogsController::instance();
   if (freeBalls < 5 || wasExtra) {
     disableTickets();
+    // An offer still waiting for an answer would sell balls that never come.
+    if (platform::GameObject* open = engine().objectById(continueOffer)) {
+      if (auto* offer = open->getComponent<ContinueGameDialog>()) offer->withdraw();
+    }
     if (dialogs != nullptr) dialogs->roundOverAnnounce();
     return;
   }
   wasExtra = true;
-  if (dialogs != nullptr) dialogs->showContinueGameDilaog();
+  if (dialogs != nullptr) {
+    if (platform::GameObject* offer = dialogs->showContinueGameDilaog())
+      continueOffer = offer->id();
+  }
 }
 
 void BingoTableController::disableTickets() {

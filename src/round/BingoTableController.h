@@ -28,6 +28,8 @@ class BingoTableController : public platform::Behaviour {
   int usedTicketsCount = 0;
   bool wasExtra = false;
   bool hintsActive = false;
+  // The continue offer made at the first end, while it is on screen.
+  platform::GameObject::Id continueOffer = 0;
 
   void addTickets(int count);
   void createBots();

@@ -48,14 +48,13 @@ void ContinueGameDialog::counterFun() {
   --counter;
   if (counterLabel != nullptr) counterLabel->setText(std::to_string(counter));
   if (counter > 0) return;
-  if (cancelButton != nullptr) cancelButton->setInteractable(false);
-  if (okButton != nullptr) okButton->setInteractable(false);
-  cancelInvoke("counterFun");
+  switchOff();
   close();
   if (auto* dialogs = dialogs::DialogsController::instance()) dialogs->roundOverAnnounce();
 }
 
 void ContinueGameDialog::okClicked() {
+  if (answered_) return;
   cancelInvoke("counterFun");
   auto* data = data::GameDataController::instance();
   if (data == nullptr) return;
@@ -65,29 +64,41 @@ void ContinueGameDialog::okClicked() {
   }
   data->reduceTickets(price());
   if (auto* balls = BingoBallsController::instance()) balls->startGame(2.0f, true);
-  if (okButton != nullptr) okButton->setInteractable(false);
-  if (cancelButton != nullptr) cancelButton->setInteractable(false);
+  switchOff();
   close();
 }
 
 void ContinueGameDialog::watchClicked() {
+  if (answered_) return;
   cancelInvoke("counterFun");
   if (auto* bridge = services::Velmora::instance()) bridge->ShowRewardedVideo(ENTRANCE_EXTRA_BALLS);
 }
 
 void ContinueGameDialog::OnExtraBallsCompleted() {
+  if (answered_) return;
   if (auto* balls = BingoBallsController::instance()) balls->startGame(2.0f, true);
-  if (watchButton != nullptr) watchButton->setInteractable(false);
-  if (cancelButton != nullptr) cancelButton->setInteractable(false);
+  switchOff();
   close();
 }
 
 void ContinueGameDialog::cancelClicked() {
+  if (answered_) return;
+  switchOff();
+  if (auto* dialogs = dialogs::DialogsController::instance()) dialogs->roundOverAnnounce();
+}
+
+void ContinueGameDialog::withdraw() {
+  if (answered_) return;
+  switchOff();
+  close();
+}
+
+void ContinueGameDialog::switchOff() {
+  answered_ = true;
   cancelInvoke("counterFun");
-  if (cancelButton != nullptr) cancelButton->setInteractable(false);
   if (okButton != nullptr) okButton->setInteractable(false);
   if (watchButton != nullptr) watchButton->setInteractable(false);
-  if (auto* dialogs = dialogs::DialogsController::instance()) dialogs->roundOverAnnounce();
+  if (cancelButton != nullptr) cancelButton->setInteractable(false);
 }
 
 void ContinueGameDialog::close() {

@@ -27,6 +27,8 @@ class ContinueGameDialog : public platform::Behaviour {
   void watchClicked();
   void cancelClicked();
   void OnExtraBallsCompleted();
+  // The round ended for good before the player answered: the offer goes, nothing is paid.
+  void withdraw();
 
  protected:
   void onEnable() override;
@@ -35,7 +37,10 @@ class ContinueGameDialog : public platform::Behaviour {
 
  private:
   void close();
+  void switchOff();
   [[nodiscard]] int price() const;
+
+  bool answered_ = false;  // paid, watched to the end, declined or timed out
 };
 
 }  // namespace bingo::round

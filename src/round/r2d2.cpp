@@ -34,6 +34,8 @@ void r2d2::start() {
 }
 
 void r2d2::checkForBingo() {
+  // Sent away by the round's end earlier in this frame: its check is still due.
+  if (gameObject().isDestroying()) return;
   const auto* balls = BingoBallsController::instance();
   std::array<bool, kCellCount> counts{};
   for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -78,6 +80,10 @@ void RivalWinScheduler::onDestroy() {
 void RivalWinScheduler::scheduleAdditionalWin(float delay) {
   // Each arranged win has its own name, so two arranged together both happen.
   invoke("additionalWin" + std::to_string(scheduled_++), delay, [this] { rivalWins(engine()); });
+}
+
+void RivalWinScheduler::cancelAdditionalWins() {
+  for (int i = 0; i < scheduled_; ++i) cancelInvoke("additionalWin" + std::to_string(i));
 }
 
 }  // namespace bingo::round

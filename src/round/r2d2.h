@@ -28,6 +28,8 @@ class RivalWinScheduler : public platform::Behaviour {
  public:
   [[nodiscard]] static RivalWinScheduler* instance();
   void scheduleAdditionalWin(float delay);
+  // The round's calling has ended: the rivals have left, and their arranged wins with them.
+  void cancelAdditionalWins();
 
  protected:
   void awake() override;

@@ -11,6 +11,7 @@
 #include "dialogs/DialogOpeners.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
+#include "platform/RewardedVideo.h"
 #include "round/Announce.h"
 #include "round/BingoBallsController.h"
 #include "round/BingoRules.h"
@@ -18,6 +19,7 @@
 #include "round/ContinueGameDialog.h"
 #include "round/TicketController.h"
 #include "round/TicketTile.h"
+#include "round/r2d2.h"
 
 namespace bingo::round {
 namespace {
@@ -125,6 +127,67 @@ TEST(RoundEnd, LastCardWinningTheLastBingoOffersThenEndsOnce) {
   EXPECT_EQ(roundOverAnnouncements(round), 1);
   round.frames(2);
   EXPECT_EQ(round.engine().sceneName(), "SelectCardsScene");
+}
+
+// The player's only card ends with one bingo left while a rival's arranged extra win is
+// still to come. The rivals leave when the calling stops, and their arranged wins with
+// them: the offer is the player's to answer, and what it sells comes.
+TEST(ContinueOffer, ARivalWinArrangedBeforeTheOfferNeverEndsTheRoundUnderIt) {
+  RoundSession round({.multiplier = 2, .rivals = false});
+  round.data().setTickestCount(10);
+  round.advanceTo(kMidRound);
+  while (round.table().bingoLeftCount > 1) round.table().registerWin();
+  ASSERT_NE(RivalWinScheduler::instance(), nullptr);
+  RivalWinScheduler::instance()->scheduleAdditionalWin(3.0f);
+  round.claim();  // no bingo on it: the card is finished
+  ContinueGameDialog* dialog = offer(round);
+  ASSERT_NE(dialog, nullptr);
+  round.advance(3.5);
+  EXPECT_EQ(round.table().bingoLeftCount, 1);
+  EXPECT_EQ(roundOverAnnouncements(round), 0);
+  EXPECT_TRUE(dialog->okButton->interactable());
+
+  round.tap(dialog->okButton->gameObject());
+  const double acceptedAt = round.sinceSetUp() - RoundSession::kFrame;
+  EXPECT_EQ(round.data().getTicketsCount(), 6);
+  EXPECT_EQ(ballTimesUntil(round, acceptedAt + 17.9).size(), 3u);
+  EXPECT_EQ(round.engine().sceneName(), "GameplayScene");
+  round.advanceTo(acceptedAt + 18.0 + RoundSession::kFrame);
+  EXPECT_EQ(roundOverAnnouncements(round), 1);
+}
+
+// However the round ends for good while the offer waits for an answer, the offer goes
+// with its buttons off: nothing can be paid for balls after the round is over.
+TEST(ContinueOffer, TheRoundEndingForGoodWithdrawsAnUnansweredOffer) {
+  for (const bool watch : {false, true}) {
+    SCOPED_TRACE(watch);
+    RoundSession round({.multiplier = 2,
+                        .rivals = false,
+                        .videos = watch ? platform::VideoMode::Ready : platform::VideoMode::None});
+    round.data().setTickestCount(10);
+    round.advanceTo(kMidRound);
+    rivalsTakeAllBingos(round);
+    ContinueGameDialog* dialog = offer(round);
+    ASSERT_NE(dialog, nullptr);
+    round.advance(1.0);  // slid in
+
+    round.table().endRound();  // a later end, as the player's last bingo makes one
+    EXPECT_EQ(roundOverAnnouncements(round), 1);
+    platform::Button* pay = watch ? dialog->watchButton : dialog->okButton;
+    EXPECT_FALSE(pay->interactable());
+    EXPECT_FALSE(dialog->cancelButton->interactable());
+    round.tap(pay->gameObject());
+    if (watch) {
+      EXPECT_FALSE(round.video()->showing());
+    }
+    round.advance(1.0);
+    EXPECT_EQ(round.data().getTicketsCount(), 10);
+    EXPECT_TRUE(round.roots(kOffer).empty());
+    EXPECT_EQ(roundOverAnnouncements(round), 1);
+    round.advance(2.0);
+    EXPECT_EQ(round.engine().sceneName(), "SelectCardsScene");
+    EXPECT_EQ(round.data().getTicketsCount(), 10);
+  }
 }
 
 TEST(ContinueOffer, CountdownRunsOutIntoTheRoundOverAnnouncement) {
