@@ -31,7 +31,6 @@ void Label::setColor(Color c) {
 void Label::setAlpha(float alpha) {
   const float a = std::clamp(alpha, 0.0f, 1.0f);
   color_.a = static_cast<std::uint8_t>(a * 255.0f + 0.5f);
-  outline_.a = outline_.a == 0 ? 0 : color_.a;
   engine().markChanged();
 }
 
@@ -59,6 +58,12 @@ void Label::setOutline(Color color, float width) {
   outline_ = color;
   outlineWidth_ = width;
   engine().markChanged();
+}
+
+Color Label::outlineColor() const {
+  Color c = outline_;
+  c.a = static_cast<std::uint8_t>((outline_.a * color_.a + 127) / 255);
+  return c;
 }
 
 float Label::naturalWidth() const {

@@ -31,9 +31,10 @@ class Label : public Behaviour {
   void setAlign(TextAlign align);
   void setMaxWidth(float width);
   [[nodiscard]] float maxWidth() const { return maxWidth_; }
-  // An outline of `width` world units around the glyphs.
+  // An outline of `width` world units around the glyphs. It fades with the text: drawn
+  // at its own alpha times the text's.
   void setOutline(Color color, float width);
-  [[nodiscard]] Color outlineColor() const { return outline_; }
+  [[nodiscard]] Color outlineColor() const;
   [[nodiscard]] float outlineWidth() const { return outlineWidth_; }
 
   // The text's width in world units at scale 1 before shrinking.

@@ -95,5 +95,31 @@ TEST_F(DrawList, ChangesAskForANewFrame) {
   EXPECT_TRUE(engine().needsRender()) << "running tweens keep the screen moving";
 }
 
+// A label that fades out and in again (a popping token, a blinking nag) brings its
+// outline back with it, at the outline's own strength.
+TEST_F(DrawList, AnOutlineFadesWithItsLabelAndComesBackWithIt) {
+  Label* label = kit::label(engine(), nullptr, "token", "+3 exp", {}, 0.5f, Color::white());
+  label->setOutline(Color::hex(0x1a1240, 200), 0.05f);
+  auto outline = [&] {
+    const std::vector<DrawItem> items = engine().buildDrawList();
+    return items.empty() ? Color{0, 0, 0, 0} : items.front().outline;
+  };
+  struct Step {
+    float alpha;
+    std::size_t drawn;
+    std::uint8_t outlineAlpha;
+  };
+  for (const Step step : {Step{0.5f, 1, 100}, Step{0.0f, 0, 0}, Step{1.0f, 1, 200},
+                          Step{0.0f, 0, 0}, Step{0.25f, 1, 50}}) {
+    SCOPED_TRACE(step.alpha);
+    label->setAlpha(step.alpha);
+    EXPECT_EQ(engine().buildDrawList().size(), step.drawn);
+    if (step.drawn == 0) continue;
+    EXPECT_EQ(outline(), Color::hex(0x1a1240, step.outlineAlpha));
+  }
+  label->setColor(Color::white());
+  EXPECT_EQ(outline(), Color::hex(0x1a1240, 200));
+}
+
 }  // namespace
 }  // namespace bingo::platform
