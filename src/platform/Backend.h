@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Mix.h"
 
 namespace bingo::platform {
 
@@ -64,8 +65,11 @@ class Backend {
   virtual std::uint64_t playClip(const std::filesystem::path& file, float volume) = 0;
   [[nodiscard]] virtual bool isClipPlaying(std::uint64_t handle) = 0;
   virtual void stopClip(std::uint64_t handle) = 0;
+  virtual void setClipVolume(std::uint64_t handle, float volume) = 0;
   // Length in seconds of a sound file; 0 when it cannot be read.
   virtual double clipLength(const std::filesystem::path& file) = 0;
+  // The file's samples as the mixer plays them; false when it cannot be read.
+  virtual bool decodeClip(const std::filesystem::path& file, DecodedSound& out) = 0;
   // Headless runs move sound time with their virtual clock.
   virtual void advanceAudio(double /*realDt*/) {}
 

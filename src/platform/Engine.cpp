@@ -393,6 +393,7 @@ void Engine::step(double realDt) {
   clock_.setElapsed(realTime_);
   manualTimers_->advanceTo(realTime_);
   backend_->advanceAudio(realDt);
+  audio_.advance(realDt);
   const std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];

@@ -96,7 +96,9 @@ void AudioManager::playEnergyFull() {
 void AudioManager::playBingoLeft(int count) {
   // The clips count down from 7 only; other counts would ask for files that do not exist.
   if (count < 1 || count > 7) return;
-  effect("Audio/SFX/12 bingo/" + std::to_string(count) + " user");
+  if (switchOn(&data::GameDataController::soundsOn)) {
+    say("Audio/SFX/12 bingo/" + std::to_string(count) + " user");
+  }
 }
 void AudioManager::playBonusDialog() {
   effect("Audio/SFX/bonusDialog");
@@ -124,19 +126,19 @@ void AudioManager::playZibboSad() {
 }
 
 void AudioManager::playReadyAnnounce() {
-  engine().audio().playOneShot("Audio/Announces/readyAnnounce");
+  say("Audio/Announces/readyAnnounce");
 }
 void AudioManager::playGoAnnounce() {
-  engine().audio().playOneShot("Audio/Announces/goAnnounce");
+  say("Audio/Announces/goAnnounce");
 }
 void AudioManager::playRoundOverAnnounce() {
-  engine().audio().playOneShot("Audio/Announces/roundOverAnnounce");
+  say("Audio/Announces/roundOverAnnounce");
 }
 void AudioManager::playBingo() {
-  engine().audio().playOneShot("Audio/Bingo/Phrases/bingo");
+  say("Audio/Bingo/Phrases/bingo", true);
 }
 void AudioManager::playBadBingo() {
-  engine().audio().playOneShot("Audio/Bingo/Phrases/badBingo");
+  say("Audio/Bingo/Phrases/badBingo", true);
 }
 void AudioManager::playStumpFx() {
   engine().audio().playOneShot("Audio/Bingo/FX/stumpFX");
@@ -145,13 +147,14 @@ void AudioManager::playSelectedTile() {
   engine().audio().playOneShot("Audio/Bingo/FX/selectedTile");
 }
 void AudioManager::playBallNumber(int number) {
-  engine().audio().playOneShot("Audio/Bingo/Numbers/" + std::to_string(number));
+  number_ = engine().audio().playClip("Audio/Bingo/Numbers/" + std::to_string(number), 1.0f,
+                                      platform::SoundGroup::Voice);
 }
 
 void AudioManager::playOnAudioSource(const std::string& path) {
   // One phrase at a time: a new one replaces whatever the source was saying.
   if (audioSource_ != 0) engine().audio().stopClip(audioSource_);
-  audioSource_ = engine().audio().playClip(path);
+  audioSource_ = engine().audio().playClip(path, 1.0f, platform::SoundGroup::Voice);
 }
 
 void AudioManager::playBall(int ballId, int ballNumber) {
@@ -159,25 +162,68 @@ void AudioManager::playBall(int ballId, int ballNumber) {
   platform::Log::line("ball id == " + std::to_string(ballId) +
                       " Ball number == " + std::to_string(ballNumber));
   voice_.clear();
+  // The caller's waiting lines are older than this ball and would push it back.
+  std::erase_if(lines_, [](const Line& line) { return !line.players; });
   if (engine().random().range(1, 100) >= 95) {
     voice_.push_back({"Audio/Bingo/Phrases/phrase_" + std::to_string(ballNumber), 0});
   }
   voice_.push_back({"Audio/Bingo/Balls/ball_" + std::to_string(ballId), 0});
   voice_.push_back({"", ballNumber});
-  // The first part starts now; the rest wait for it in update.
-  playOnAudioSource(voice_.front().clip);
-  voice_.pop_front();
+  // A previous ball still being called gives way at once; a line being said ends first.
+  if (callingBall_) engine().audio().stopClip(audioSource_);
+  callingBall_ = true;
+  sayNext();
+}
+
+bool AudioManager::speaking() const {
+  return engine().audio().isPlaying(audioSource_) || engine().audio().isPlaying(number_);
+}
+
+void AudioManager::say(const std::string& path, bool players) {
+  // Three rivals winning in one tick are one "We have a winner!".
+  if (path == saying_ && engine().audio().isPlaying(audioSource_)) return;
+  for (const Line& waiting : lines_) {
+    if (waiting.clip == path) return;
+  }
+  const Line line{path, engine().gameTime(), players};
+  if (players) {
+    // Behind the player's earlier lines, in front of the caller's.
+    auto at = lines_.begin();
+    while (at != lines_.end() && at->players) ++at;
+    lines_.insert(at, line);
+  } else {
+    lines_.push_back(line);
+  }
+  sayNext();
+}
+
+void AudioManager::sayNext() {
+  if (!voice_.empty()) {
+    if (engine().audio().isPlaying(audioSource_)) return;
+    const VoiceStep step = voice_.front();
+    voice_.pop_front();
+    if (step.clip.empty()) {
+      playBallNumber(step.number);
+      callingBall_ = false;
+    } else {
+      playOnAudioSource(step.clip);
+    }
+    saying_.clear();
+    return;
+  }
+  if (speaking()) return;
+  while (!lines_.empty()) {
+    const Line line = lines_.front();
+    lines_.pop_front();
+    if (!line.players && engine().gameTime() - line.askedAt > kStaleAfter) continue;
+    playOnAudioSource(line.clip);
+    saying_ = line.clip;
+    return;
+  }
 }
 
 void AudioManager::update(float /*dt*/) {
-  if (voice_.empty() || engine().audio().isPlaying(audioSource_)) return;
-  const VoiceStep step = voice_.front();
-  voice_.pop_front();
-  if (step.clip.empty()) {
-    playBallNumber(step.number);
-  } else {
-    playOnAudioSource(step.clip);
-  }
+  sayNext();
 }
 
 }  // namespace bingo::sound

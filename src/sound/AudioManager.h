@@ -11,6 +11,11 @@ namespace bingo::sound {
 // The game's one sound service: music, effects, phrases and the caller's voice, each a
 // clip by resource path. Effects honour the sounds switch, the ball voice the voice
 // switch; announcements, bingo phrases, the stamp and the wrong-daub sound always play.
+//
+// Everything the caller says goes through one queue, so two lines never overlap: a line
+// waits for the one before it, the same line asked for twice while it waits is said once,
+// a line that waited too long is dropped, and a ball call drops the waiting lines (it
+// waits at most for the line being said, never until the next ball).
 class AudioManager : public platform::Behaviour {
  public:
   [[nodiscard]] static AudioManager* instance();
@@ -56,6 +61,9 @@ class AudioManager : public platform::Behaviour {
   // one before it to finish.
   void playBall(int ballId, int ballNumber);
 
+  // A line waiting longer than this is no longer news.
+  static constexpr double kStaleAfter = 4.0;
+
  protected:
   void awake() override;
   void onEnable() override;
@@ -67,6 +75,11 @@ class AudioManager : public platform::Behaviour {
   void effect(const std::string& path);
   void playOnAudioSource(const std::string& path);
   void applyMusicSwitch();
+  // A line for the queue. The player's own claim is an answer to a touch: it goes to the
+  // front, survives ball calls and never goes stale.
+  void say(const std::string& path, bool players = false);
+  [[nodiscard]] bool speaking() const;
+  void sayNext();
 
   // The voice's steps still to come: clips for the audio source, then the number.
   struct VoiceStep {
@@ -75,6 +88,16 @@ class AudioManager : public platform::Behaviour {
   };
   std::deque<VoiceStep> voice_;
   std::uint64_t audioSource_ = 0;
+  std::uint64_t number_ = 0;
+  // A ball's voice has parts still to say (the number not yet started).
+  bool callingBall_ = false;
+  struct Line {
+    std::string clip;
+    double askedAt = 0;
+    bool players = false;
+  };
+  std::deque<Line> lines_;
+  std::string saying_;  // the line on the audio source, empty during a ball
 };
 
 }  // namespace bingo::sound

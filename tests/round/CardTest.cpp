@@ -126,7 +126,7 @@ TEST(Card, DaubsBeforeTheCallDoNotCountUntilRedoneAfterIt) {
     EXPECT_FALSE(card.badBingo);
     EXPECT_TRUE(card.isDisabled);
     EXPECT_EQ(card.statusLabel->text(), "WIN");
-    EXPECT_TRUE(contains(round.takeSounds(), kBingo));
+    EXPECT_TRUE(contains(round.soundsAfterSpeech(), kBingo));
   }
 }
 
@@ -146,7 +146,7 @@ TEST(Card, ClaimWithOnlyEarlyDaubsIsABadBingo) {
   EXPECT_TRUE(card.isDisabled);
   EXPECT_FALSE(card.bingoButton->interactable());
   EXPECT_TRUE(card.bingoSprite->gameObject().activeSelf());
-  const auto sounds = round.takeSounds();
+  const auto sounds = round.soundsAfterSpeech();
   EXPECT_TRUE(contains(sounds, kBadBingo));
   EXPECT_FALSE(contains(sounds, kBingo));
   EXPECT_EQ(round.data().roundTicketsCount, 0);
@@ -304,7 +304,7 @@ TEST(Cell, InstantBingoWinsTheCardWithoutAPattern) {
   EXPECT_TRUE(card.winTicket);
   EXPECT_TRUE(card.isDisabled);
   EXPECT_EQ(card.statusLabel->text(), "WIN");
-  EXPECT_TRUE(contains(round.takeSounds(), kBingo));
+  EXPECT_TRUE(contains(round.soundsAfterSpeech(), kBingo));
   // The bingo reward (2 x 4 + 1) and the first place's 5 x 4.
   EXPECT_EQ(round.data().roundTicketsCount, 9 + 20);
   EXPECT_EQ(round.data().getTotalBingos(), 1);

@@ -111,6 +111,7 @@ TEST(WinnersPanel, ThePlayerFirstInAFourTimesRoomTakesTheFirstPrize) {
   EXPECT_EQ(row->ticketsCountLabel->text(), "20");
   EXPECT_EQ(row->crownSprite->spriteName(), "gameplay/crown_1");
   EXPECT_EQ(row->avatar->spriteName(), "avatars/default");
+  round.advance(5.0);  // the winner line waits for the caller and the player's "Bingo!"
   const auto voice = bingosLeftVoice(round);
   EXPECT_EQ(std::count(voice.begin(), voice.end(), "Audio/SFX/12 bingo/1 user"), 1);
 

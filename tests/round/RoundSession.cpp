@@ -123,6 +123,14 @@ void RoundSession::advanceTo(double seconds) {
   while (sinceSetUp() < seconds - kFrame / 2) engine_->step(kFrame);
 }
 
+bool RoundSession::reachable(const GameObject& target) {
+  float px = 0;
+  float py = 0;
+  engine_->camera().worldToScreen(target.worldPosition(), px, py);
+  const platform::HitArea* hit = engine_->hitTest(px, py);
+  return hit != nullptr && &hit->gameObject() == &target;
+}
+
 void RoundSession::tap(const GameObject& target) {
   float px = 0;
   float py = 0;
@@ -162,6 +170,12 @@ std::vector<std::string> RoundSession::takeSounds() {
   std::vector<std::string> paths;
   for (auto& [path, at] : engine_->audio().takePlayed()) paths.push_back(path);
   return paths;
+}
+
+std::vector<std::string> RoundSession::soundsAfterSpeech() {
+  // The longest ball voice (nickname, letter, number) and a line after it.
+  advance(5.0);
+  return takeSounds();
 }
 
 std::vector<GameObject*> RoundSession::roots(const std::string& name) const {

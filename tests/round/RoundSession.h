@@ -76,6 +76,8 @@ class RoundSession {
   // when something else would take the touch.
   void tap(const platform::GameObject& target);
   void tapCell(std::size_t cellIndex, std::size_t cardIndex = 0);
+  // Whether a touch on the object's centre would reach it.
+  [[nodiscard]] bool reachable(const platform::GameObject& target);
   void claim(std::size_t cardIndex = 0);
 
   // One tick of the calling timer, as the caller's own timer runs it.
@@ -85,6 +87,8 @@ class RoundSession {
 
   // Clip paths started since the last call.
   [[nodiscard]] std::vector<std::string> takeSounds();
+  // The same after letting the caller finish what it is saying (spoken lines queue).
+  [[nodiscard]] std::vector<std::string> soundsAfterSpeech();
   // Top-level objects of the loaded scene or kept root with this name.
   [[nodiscard]] std::vector<platform::GameObject*> roots(const std::string& name) const;
   [[nodiscard]] std::size_t rivalsLeft() const;

@@ -159,6 +159,7 @@ TEST_F(AudioManagerTest, TheSoundsSwitchSilencesEffectsButNotSpeechOrStamps) {
         SCOPED_TRACE(s.clip);
         EXPECT_GT(length(s.clip), 0.0);  // the catalogue names a file that exists
         s.play(audio());
+        seconds(3);  // spoken lines wait for each other
         EXPECT_EQ(paths(),
                   heardHere ? std::vector<std::string>{s.clip} : std::vector<std::string>{});
       }
@@ -171,6 +172,7 @@ TEST_F(AudioManagerTest, OnlyOneToSevenBingosLeftHaveAClip) {
   for (int count = -1; count <= 12; ++count) {
     SCOPED_TRACE(count);
     audio().playBingoLeft(count);
+    seconds(3);
     const bool clip = count >= 1 && count <= 7;
     const std::string path = "Audio/SFX/12 bingo/" + std::to_string(count) + " user";
     EXPECT_EQ(paths(), clip ? std::vector<std::string>{path} : std::vector<std::string>{});
@@ -211,6 +213,122 @@ TEST_F(AudioManagerTest, ASecondSoundServiceRemovesItself) {
   EXPECT_EQ(engine().objectById(copyId), nullptr);
   audio().playCoinTicket();
   EXPECT_EQ(paths(), std::vector<std::string>{"Audio/SFX/coin"});
+}
+
+}  // namespace
+}  // namespace bingo::sound
+
+namespace bingo::sound {
+namespace {
+
+// The caller's lines as the mixer got them: path and start time.
+std::vector<std::pair<std::string, double>> voiceLines(platform::Engine& engine) {
+  std::vector<std::pair<std::string, double>> out;
+  for (const auto& e : engine.audio().takeMixed()) {
+    if (e.group == platform::SoundGroup::Voice) out.emplace_back(e.path, e.at);
+  }
+  return out;
+}
+
+TEST_F(AudioManagerTest, LinesDueInOneFrameAreSaidOneAfterAnotherAndOnceEach) {
+  launch();
+  (void)engine().audio().takeMixed();
+  const double t0 = engine().realTime();
+  // Three rivals win in one tick: three winner rows and the count drops to 7.
+  audio().playBingoLeft(1);
+  audio().playBingoLeft(1);
+  audio().playBingoLeft(1);
+  audio().playBingoLeft(7);
+  seconds(5);
+  const auto lines = voiceLines(engine());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].first, "Audio/SFX/12 bingo/1 user");
+  EXPECT_EQ(lines[1].first, "Audio/SFX/12 bingo/7 user");
+  EXPECT_NEAR(lines[0].second, t0, kFrame + 1e-6);
+  const double firstEnds = lines[0].second + length(lines[0].first);
+  EXPECT_GE(lines[1].second, firstEnds - 1e-6);
+  EXPECT_LE(lines[1].second, firstEnds + kFrame + 1e-6);
+}
+
+TEST_F(AudioManagerTest, ABallCallDropsTheWaitingLinesButKeepsThePlayersBingo) {
+  launch();
+  (void)engine().audio().takeMixed();
+  audio().playRoundOverAnnounce();  // being said
+  audio().playBingoLeft(3);         // waits
+  audio().playBingo();              // the player's claim: waits at the front
+  seconds(0.2);
+  audio().playBall(1, 7);
+  seconds(8);
+  std::vector<std::string> said;
+  for (auto& [path, at] : voiceLines(engine())) said.push_back(path);
+  // The nickname is drawn by chance; leave it out of the comparison.
+  std::erase(said, std::string("Audio/Bingo/Phrases/phrase_7"));
+  EXPECT_EQ(said, (std::vector<std::string>{"Audio/Announces/roundOverAnnounce",
+                                            "Audio/Bingo/Balls/ball_1", "Audio/Bingo/Numbers/7",
+                                            "Audio/Bingo/Phrases/bingo"}));
+}
+
+TEST_F(AudioManagerTest, ABallWaitsOnlyForTheLineBeingSaidAndEndsBeforeTheNextBall) {
+  launch();
+  (void)engine().audio().takeMixed();
+  const double t0 = engine().realTime();
+  audio().playBadBingo();  // the longest kind of line there is
+  audio().playBall(5, 75);
+  seconds(6);
+  const auto lines = voiceLines(engine());
+  ASSERT_GE(lines.size(), 3u);
+  double end = 0;
+  for (const auto& [path, at] : lines) end = std::max(end, at + length(path));
+  const double lineEnds = t0 + length("Audio/Bingo/Phrases/badBingo");
+  EXPECT_LE(lines[1].second, lineEnds + kFrame + 1e-6);
+  EXPECT_LT(end - t0, 5.5);  // said in full before the caller's next ball
+}
+
+TEST_F(AudioManagerTest, LinesThatWaitedTooLongAreDroppedAndNoneOverlap) {
+  launch();
+  (void)engine().audio().takeMixed();
+  const double t0 = engine().realTime();
+  audio().playBadBingo();
+  audio().playRoundOverAnnounce();
+  for (int count = 7; count >= 2; --count) audio().playBingoLeft(count);
+  seconds(15);
+  const auto lines = voiceLines(engine());
+  EXPECT_LT(lines.size(), 8u);
+  EXPECT_GE(lines.size(), 2u);
+  double busyUntil = t0;
+  for (const auto& [path, at] : lines) {
+    SCOPED_TRACE(path);
+    EXPECT_GE(at, busyUntil - 1e-6);
+    EXPECT_LE(at - t0, AudioManager::kStaleAfter + kFrame);
+    busyUntil = at + length(path);
+  }
+}
+
+TEST_F(AudioManagerTest, FourIdenticalEffectsInOneFramePlayOnceALittleLouder) {
+  launch();
+  (void)engine().audio().takeMixed();
+  for (int i = 0; i < 4; ++i) audio().playCoinTicket();
+  seconds(0.1);
+  audio().playCoinTicket();  // later: a sound of its own
+  const auto mixed = engine().audio().takeMixed();
+  ASSERT_EQ(mixed.size(), 2u);
+  const float one = platform::mix::levelGain(platform::SoundGroup::Effects);
+  EXPECT_GT(mixed[0].gain, one);
+  EXPECT_LE(mixed[0].gain, one * 1.42f);
+  EXPECT_FLOAT_EQ(mixed[1].gain, one);
+}
+
+TEST_F(AudioManagerTest, TheMusicDucksWhileTheCallerSpeaks) {
+  launch();
+  audio().turnMusicOn(true);
+  audio().playThemeMusic(1);
+  seconds(0.5);
+  EXPECT_FLOAT_EQ(engine().audio().duckGain(), 1.0f);
+  audio().playBall(3, 40);
+  seconds(0.25);
+  EXPECT_NEAR(engine().audio().duckGain(), platform::mix::kDuckedMusic, 0.05f);
+  seconds(6);
+  EXPECT_NEAR(engine().audio().duckGain(), 1.0f, 0.01f);
 }
 
 }  // namespace

@@ -132,6 +132,8 @@ def main():
     g.expect(json.dumps({"totalBingos": 1}))
     g.cmd("find ticketController(Clone)/bingoSprite/statusLabel")
     g.expect('{"text": "WIN", "active": true}')
+    # The caller's lines queue: "Bingo!" and the winner line follow the ball being called.
+    g.cmd("wait 3")
     g.cmd("sounds")
     heard = ["Audio/Announces/readyAnnounce", "Audio/Announces/goAnnounce", "Audio/SFX/bubble",
              "Audio/Bingo/Balls/ball_", "Audio/Bingo/Numbers/", "Audio/Bingo/FX/stumpFX",

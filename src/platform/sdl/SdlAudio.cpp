@@ -1,7 +1,12 @@
 // Sound through SDL_mixer. Headless runs open the mixer on SDL's silent "dummy"
 // driver only to decode files, so they know each clip's real length.
+//
+// The mixer works in 32-bit float, so a sum of loud clips is never clipped on its way to
+// the limiter, which runs after the mix and keeps the output under full scale.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/Log.h"
 #include "platform/sdl/SdlBackend.h"
@@ -18,14 +23,27 @@ bool SdlBackend::ensureAudio() {
   if (audioTried_) return audioOpen_;
   audioTried_ = true;
   if (window_ == nullptr) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
     Log::line(std::string("No sound: ") + Mix_GetError());
     return false;
   }
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(kChannels);
+  int freq = 0;
+  Mix_QuerySpec(&freq, &mixFormat_, &mixChannels_);
+  limiter_ = std::make_unique<mix::Limiter>(freq, mixChannels_);
+  Mix_SetPostMix(&SdlBackend::postMix, this);
   audioOpen_ = true;
   return true;
+}
+
+void SdlBackend::postMix(void* self, Uint8* stream, int len) {
+  auto* backend = static_cast<SdlBackend*>(self);
+  if (backend->mixFormat_ != AUDIO_F32SYS || backend->mixChannels_ <= 0) return;
+  const auto frames = static_cast<std::size_t>(len) / sizeof(float) /
+                      static_cast<std::size_t>(backend->mixChannels_);
+  // SDL hands the float mix over as bytes; its buffer is allocated float-aligned.
+  backend->limiter_->process(reinterpret_cast<float*>(stream), frames);
 }
 
 Mix_Chunk* SdlBackend::chunk(const std::filesystem::path& file) {
@@ -98,6 +116,38 @@ bool SdlBackend::isClipPlaying(std::uint64_t handle) {
   if (it == clips_.end()) return false;
   if (window_ == nullptr) return it->second.endsAt > audioTime_;
   return it->second.channel >= 0 && Mix_Playing(it->second.channel) != 0;
+}
+
+void SdlBackend::setClipVolume(std::uint64_t handle, float volume) {
+  const auto it = clips_.find(handle);
+  if (it == clips_.end() || window_ == nullptr || it->second.channel < 0) return;
+  Mix_Volume(it->second.channel, toMixVolume(volume));
+}
+
+bool SdlBackend::decodeClip(const std::filesystem::path& file, DecodedSound& out) {
+  Mix_Chunk* c = chunk(file);
+  if (c == nullptr) return false;
+  int freq = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  if (Mix_QuerySpec(&freq, &format, &channels) == 0 || channels <= 0) return false;
+  out.rate = freq;
+  out.channels = channels;
+  out.samples.clear();
+  if (format == AUDIO_F32SYS) {
+    out.samples.resize(c->alen / sizeof(float));
+    std::memcpy(out.samples.data(), c->abuf, out.samples.size() * sizeof(float));
+  } else if (format == AUDIO_S16SYS) {
+    out.samples.resize(c->alen / sizeof(Sint16));
+    for (std::size_t i = 0; i < out.samples.size(); ++i) {
+      Sint16 v = 0;
+      std::memcpy(&v, c->abuf + i * sizeof v, sizeof v);
+      out.samples[i] = static_cast<float>(v) / 32768.0f;
+    }
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void SdlBackend::stopClip(std::uint64_t handle) {

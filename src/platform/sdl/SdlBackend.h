@@ -52,6 +52,8 @@ class SdlBackend final : public Backend {
   std::uint64_t playClip(const std::filesystem::path& file, float volume) override;
   bool isClipPlaying(std::uint64_t handle) override;
   void stopClip(std::uint64_t handle) override;
+  void setClipVolume(std::uint64_t handle, float volume) override;
+  bool decodeClip(const std::filesystem::path& file, DecodedSound& out) override;
   double clipLength(const std::filesystem::path& file) override;
   void advanceAudio(double realDt) override { audioTime_ += realDt; }
 
@@ -97,6 +99,11 @@ class SdlBackend final : public Backend {
 
   bool audioTried_ = false;
   bool audioOpen_ = false;
+  // Runs on SDL's audio thread, on the whole mix (music and every channel).
+  std::unique_ptr<mix::Limiter> limiter_;
+  Uint16 mixFormat_ = 0;
+  int mixChannels_ = 0;
+  static void postMix(void* self, Uint8* stream, int len);
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
   Mix_Music* music_ = nullptr;
   struct Clip {
