@@ -3,8 +3,10 @@
 #include "platform/Analytics.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -83,11 +85,22 @@ void GameDataController::start() {
   engine().keepScreenAwake(true);
   _userData = UserData{};
   loadUserData();
+  if (!engine().dataDir().empty()) {
+    const platform::PreferenceStore::Trouble& prefs = engine().prefs().trouble();
+    if (prefs.setAside) _notices.raise(notices::settingsSetAside(*prefs.setAside));
+    if (!prefs.notKept.empty()) {
+      // A full disk or a read-only folder is said once, for every file.
+      const bool sameAsSaves = writeTroubleOf(prefs.notKeptErrno) != WriteTrouble::Other;
+      _notices.raise(sameAsSaves ? notices::saveFailed(prefs.notKeptErrno, engine().dataDir())
+                                 : notices::settingsNotKept(prefs.notKept));
+    }
+  }
   findCurLevel();
   zeroRoundData();
   setFullUI();
   readSoundSettings();
   setName();
+  noticePrefsTrouble();
 }
 
 void GameDataController::onDestroy() {
@@ -246,6 +259,13 @@ std::filesystem::path GameDataController::userDataPath() const {
   return dir.empty() ? std::filesystem::path() : dir / "ud.dat";
 }
 
+namespace {
+// Not damaged, only closed to us for the moment.
+bool readableLater(int errnum) {
+  return errnum == EACCES || errnum == EPERM || errnum == EBUSY || errnum == EAGAIN;
+}
+}  // namespace
+
 void GameDataController::loadUserData() {
   const std::filesystem::path path = userDataPath();
   if (path.empty()) {
@@ -265,24 +285,57 @@ void GameDataController::loadUserData() {
     startAsNewPlayer();
     return;
   }
-  const auto bytes = readWholeFile(path);
-  const auto record = bytes ? decodeUserData(*bytes) : std::nullopt;
-  if (record) {
-    _userData = *record;
-    _userExperience = record->userExperience;
-    _coinsCount = record->coinsCount;
-    _ticketsCount = record->ticketsCount;
-    _energyCount = record->energyCount;
-    _keysCount = record->keysCount;
-    _totalGames = record->totalGames;
-    _totalBingos = record->totalBingos;
+  int error = 0;
+  const auto bytes = readWholeFile(path, &error);
+  if (!bytes && readableLater(error)) {
+    Log::line("user data: " + path.string() + " cannot be read for now (" + std::strerror(error) +
+              "); playing without saving until it can be");
+    _waitingForFile = true;
+    _notices.raise(notices::progressNotReadableNow(path, error));
+    setNewPlayerWallet();
     return;
   }
-  if (!moveUnreadableFileAside(path)) _savingBlocked = true;
+  if (const auto record = bytes ? decodeUserData(*bytes) : std::nullopt) {
+    takeRecord(*record);
+    return;
+  }
+  setAsideUnreadableFile(path);
   startAsNewPlayer();
 }
 
-void GameDataController::startAsNewPlayer() {
+bool GameDataController::retryWaitingFile() {
+  if (!_waitingForFile) return false;
+  const std::filesystem::path path = userDataPath();
+  int error = 0;
+  const auto bytes = readWholeFile(path, &error);
+  if (!bytes && readableLater(error)) return false;
+  _waitingForFile = false;
+  if (const auto record = bytes ? decodeUserData(*bytes) : std::nullopt) {
+    Log::line("user data: " + path.string() + " can be read again; its progress is loaded");
+    takeRecord(*record);
+    findCurLevel();
+    _notices.raise(notices::progressReadableAgain(path));
+    onWalletChanged.invoke();
+    return true;
+  }
+  // Gone meanwhile, or readable but damaged: the game this run played becomes the saved one.
+  if (bytes || error != ENOENT) setAsideUnreadableFile(path);
+  saveUserData();
+  return true;
+}
+
+void GameDataController::takeRecord(const UserData& record) {
+  _userData = record;
+  _userExperience = record.userExperience;
+  _coinsCount = record.coinsCount;
+  _ticketsCount = record.ticketsCount;
+  _energyCount = record.energyCount;
+  _keysCount = record.keysCount;
+  _totalGames = record.totalGames;
+  _totalBingos = record.totalBingos;
+}
+
+void GameDataController::setNewPlayerWallet() {
   _userExperience = 0;
   _coinsCount = kStartCoins;
   _ticketsCount = kStartTickets;
@@ -291,10 +344,24 @@ void GameDataController::startAsNewPlayer() {
   _specialBonusUsedTime = oneYearBefore(engine().clock().now()).clamped();
   _totalGames = 0;
   _totalBingos = 0;
+}
+
+void GameDataController::startAsNewPlayer() {
+  setNewPlayerWallet();
   saveUserData();
 }
 
-bool GameDataController::moveUnreadableFileAside(const std::filesystem::path& path) {
+void GameDataController::setAsideUnreadableFile(const std::filesystem::path& path) {
+  if (const auto aside = moveUnreadableFileAside(path)) {
+    _notices.raise(notices::progressSetAside(*aside));
+  } else {
+    _savingBlocked = true;
+    _notices.raise(notices::progressLeftInPlace(path));
+  }
+}
+
+std::optional<std::filesystem::path> GameDataController::moveUnreadableFileAside(
+    const std::filesystem::path& path) {
   const std::string stamp = fileStamp(engine().clock().now());
   std::filesystem::path aside = path;
   aside += ".unreadable-" + stamp;
@@ -308,11 +375,11 @@ bool GameDataController::moveUnreadableFileAside(const std::filesystem::path& pa
   if (ec) {
     Log::line("user data: " + path.string() + " could not be read nor moved to " + aside.string() +
               " (" + ec.message() + "); playing this run without saving");
-    return false;
+    return std::nullopt;
   }
   Log::line("user data: " + path.string() + " could not be read; moved to " + aside.string() +
             " and starting as a new player");
-  return true;
+  return aside;
 }
 
 void GameDataController::saveUserData() {
@@ -326,7 +393,33 @@ void GameDataController::saveUserData() {
   const std::filesystem::path path = userDataPath();
   // No data folder (tests): the wallet lives in memory only.
   if (path.empty() || _savingBlocked) return;
-  (void)writeFileAtomically(path, encodeUserData(_userData));
+  // The file on the disk is the one to keep: read it again rather than write over it.
+  if (_waitingForFile) {
+    retryWaitingFile();
+    return;
+  }
+  int error = 0;
+  if (writeFileAtomically(path, encodeUserData(_userData), &error)) {
+    if (_saveFailed) _notices.raise(notices::savingBack());
+    _saveFailed = false;
+    return;
+  }
+  _saveFailed = true;
+  _notices.raise(notices::saveFailed(error, path.parent_path()));
+}
+
+void GameDataController::noticePrefsTrouble() {
+  const platform::PreferenceStore::Trouble& trouble = engine().prefs().trouble();
+  const std::filesystem::path& folder = engine().dataDir();
+  if (folder.empty()) return;
+  if (trouble.failedWrites > _prefsFailuresSeen) {
+    _prefsFailuresSeen = trouble.failedWrites;
+    _notices.raise(notices::saveFailed(trouble.lastWriteErrno, folder));
+  }
+}
+
+void GameDataController::update(float /*dt*/) {
+  noticePrefsTrouble();
 }
 
 // --- sound switches and the name ---

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "data/ProgressData.h"
+#include "data/SaveNotices.h"
 #include "data/UserData.h"
 #include "platform/Behaviour.h"
 #include "platform/DateTime.h"
@@ -96,6 +98,12 @@ class GameDataController : public platform::Behaviour {
 
   void loadUserData();
   void saveUserData();
+  // While ud.dat cannot be read for now (permission denied) the game plays unsaved; this
+  // reads it again and, once it can, takes the saved progress. True when it did.
+  bool retryWaitingFile();
+
+  // What the player is to be told about the saves (shown over the lobby).
+  [[nodiscard]] SaveNotices& saveNotices() { return _notices; }
 
   bool musicOn = true;
   bool soundsOn = true;
@@ -115,11 +123,19 @@ class GameDataController : public platform::Behaviour {
   void awake() override;
   void start() override;
   void onDestroy() override;
+  void update(float dt) override;
 
  private:
   [[nodiscard]] std::filesystem::path userDataPath() const;
+  void setNewPlayerWallet();
   void startAsNewPlayer();
-  [[nodiscard]] bool moveUnreadableFileAside(const std::filesystem::path& path);
+  void takeRecord(const UserData& record);
+  // Sets an unreadable ud.dat aside (or, failing that, stops saving) and says so.
+  void setAsideUnreadableFile(const std::filesystem::path& path);
+  [[nodiscard]] std::optional<std::filesystem::path> moveUnreadableFileAside(
+      const std::filesystem::path& path);
+  // The preference store's failures so far become notices.
+  void noticePrefsTrouble();
 
   UserData _userData;
   std::int32_t _userExperience = 0;
@@ -132,6 +148,12 @@ class GameDataController : public platform::Behaviour {
   std::int32_t _totalBingos = 0;
   // An unreadable file could not be moved aside: this run must not write over it.
   bool _savingBlocked = false;
+  // ud.dat could not be opened for now: it is read again instead of written.
+  bool _waitingForFile = false;
+  // The last save failed (saving working again is then worth a word).
+  bool _saveFailed = false;
+  int _prefsFailuresSeen = 0;
+  SaveNotices _notices;
 };
 
 }  // namespace bingo::data

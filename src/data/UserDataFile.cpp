@@ -140,10 +140,6 @@ class Reader {
   std::size_t pos_ = 0;
 };
 
-std::string errnoText() {
-  return std::strerror(errno);
-}
-
 // Flushes the C buffer and asks the system to put the file on the disk.
 bool syncFile(std::FILE* f) {
   if (std::fflush(f) != 0) return false;
@@ -241,25 +237,33 @@ std::optional<UserData> decodeUserData(std::span<const std::uint8_t> bytes) {
   return d;
 }
 
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path) {
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path,
+                                                       int* errnum) {
+  const auto failed = [errnum](int error) {
+    if (errnum != nullptr) *errnum = error != 0 ? error : EIO;
+    return std::nullopt;
+  };
   std::FILE* f = std::fopen(path.string().c_str(), "rb");
-  if (f == nullptr) return std::nullopt;
+  if (f == nullptr) return failed(errno);
   std::vector<std::uint8_t> bytes;
   std::array<std::uint8_t, 4096> chunk{};
   std::size_t n = 0;
   while ((n = std::fread(chunk.data(), 1, chunk.size(), f)) > 0) {
     bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
   }
-  const bool failed = std::ferror(f) != 0;
+  const int readError = std::ferror(f) != 0 ? errno : 0;
+  const bool broken = std::ferror(f) != 0;
   std::fclose(f);
-  if (failed) return std::nullopt;
+  if (broken) return failed(readError);
   return bytes;
 }
 
-bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         int* errnum) {
   std::filesystem::path tmp = path;
   tmp += ".tmp";
-  const auto fail = [&](const std::string& why, bool removeTmp) {
+  const auto fail = [&](int error, const std::string& why, bool removeTmp) {
+    if (errnum != nullptr) *errnum = error != 0 ? error : EIO;
     std::error_code ignored;
     if (removeTmp) std::filesystem::remove(tmp, ignored);
     Log::line("user data: could not write " + path.string() + " (" + why + "); kept the old file");
@@ -267,17 +271,22 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
   };
 
   std::FILE* f = std::fopen(tmp.string().c_str(), "wb");
-  if (f == nullptr) return fail(tmp.string() + ": " + errnoText(), false);
+  if (f == nullptr) {
+    const int error = errno;
+    return fail(error, tmp.string() + ": " + std::strerror(error), false);
+  }
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   const bool synced = written && syncFile(f);
-  const std::string error = written && synced ? std::string() : errnoText();
+  const int writeError = written && synced ? 0 : errno;
   const bool closed = std::fclose(f) == 0;
-  if (!written || !synced) return fail(tmp.string() + ": " + error, true);
-  if (!closed) return fail(tmp.string() + ": " + errnoText(), true);
+  const int closeError = closed ? 0 : errno;
+  if (!written || !synced)
+    return fail(writeError, tmp.string() + ": " + std::strerror(writeError), true);
+  if (!closed) return fail(closeError, tmp.string() + ": " + std::strerror(closeError), true);
 
   std::error_code ec;
   std::filesystem::rename(tmp, path, ec);
-  if (ec) return fail(ec.message(), true);
+  if (ec) return fail(ec.value(), ec.message(), true);
   syncFolder(path.parent_path());
   return true;
 }

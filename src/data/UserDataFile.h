@@ -24,14 +24,14 @@ inline constexpr std::string_view kUserDataLibraryName =
 // else - short, padded, another class, other members - gives nullopt.
 [[nodiscard]] std::optional<UserData> decodeUserData(std::span<const std::uint8_t> bytes);
 
-// The whole file, or nullopt when it cannot be read.
+// The whole file, or nullopt when it cannot be read (then `errnum`, when given, says why).
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> readWholeFile(
-    const std::filesystem::path& path);
+    const std::filesystem::path& path, int* errnum = nullptr);
 
 // Writes "<path>.tmp", syncs it to the disk and renames it over path, so a crash or a
 // full disk leaves either the old file or the new one, never half of one. On failure
-// the old file is untouched and one line is logged.
+// the old file is untouched, one line is logged and `errnum`, when given, says why.
 [[nodiscard]] bool writeFileAtomically(const std::filesystem::path& path,
-                                       std::span<const std::uint8_t> bytes);
+                                       std::span<const std::uint8_t> bytes, int* errnum = nullptr);
 
 }  // namespace bingo::data

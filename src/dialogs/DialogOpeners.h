@@ -42,6 +42,7 @@ enum class DialogOpener : std::size_t {
   showConnectFacebookDialog,
   showTournamentWinDialog,
   showNewVersionDialog,
+  showSaveNoticeDialog,
   showFortuneWheelDialog,
   showLotoDialog,
   showRoundOverDialog,

@@ -259,6 +259,10 @@ GameObject* DialogsController::showNewVersionDialog() {
   return open(DialogOpener::showNewVersionDialog);
 }
 
+GameObject* DialogsController::showSaveNoticeDialog() {
+  return open(DialogOpener::showSaveNoticeDialog);
+}
+
 GameObject* DialogsController::showFortuneWheelDialog() {
   return open(DialogOpener::showFortuneWheelDialog);
 }

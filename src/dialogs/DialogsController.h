@@ -84,6 +84,9 @@ class DialogsController : public platform::Behaviour {
   platform::GameObject* showConnectFacebookDialog();
   platform::GameObject* showTournamentWinDialog();
   platform::GameObject* showNewVersionDialog();
+  // The next notice about the saves (a file set aside, saving failing); nothing when
+  // none is waiting.
+  platform::GameObject* showSaveNoticeDialog();
   platform::GameObject* showFortuneWheelDialog();
   platform::GameObject* showLotoDialog();
   platform::GameObject* showRoundOverDialog();

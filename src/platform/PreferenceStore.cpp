@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <ctime>
 #include <system_error>
 
@@ -78,10 +79,10 @@ std::string fileStamp() {
 }
 
 // Moves the unreadable file (and any journal beside it, which would otherwise be
-// replayed into the new database) out of the way. False when it is still there.
-bool moveAside(const std::filesystem::path& file) {
+// replayed into the new database) out of the way. Nothing when it is still there.
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return false;
+  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
   std::filesystem::path aside = file;
   aside += ".unreadable-" + fileStamp();
   // Two failures within one second must not overwrite the first file kept.
@@ -92,7 +93,7 @@ bool moveAside(const std::filesystem::path& file) {
   std::filesystem::rename(file, aside, ec);
   if (ec) {
     Log::line("preferences: could not move " + utf8Path(file) + " aside: " + ec.message());
-    return false;
+    return std::nullopt;
   }
   for (const char* suffix : {"-journal", "-wal", "-shm"}) {
     std::filesystem::path side = file;
@@ -104,7 +105,22 @@ bool moveAside(const std::filesystem::path& file) {
   }
   Log::line("preferences: " + utf8Path(file) + " could not be read; moved to " + utf8Path(aside) +
             " and starting afresh");
-  return true;
+  return aside;
+}
+
+// The system's error number for a failure, in the terms of a file write: a full disk
+// and a read-only file have their own SQLite codes.
+int systemErrno(sqlite3* db) {
+  if (db == nullptr) return 0;
+  switch (sqlite3_errcode(db) & 0xff) {
+    case SQLITE_FULL:
+      return ENOSPC;
+    case SQLITE_READONLY:
+      return EROFS;
+    default:
+      break;
+  }
+  return sqlite3_system_errno(db);
 }
 
 }  // namespace
@@ -116,6 +132,9 @@ struct PreferenceStore::Impl {
   sqlite3_stmt* set = nullptr;
   sqlite3_stmt* remove = nullptr;
   sqlite3_stmt* all = nullptr;
+  PreferenceStore::Trouble trouble;
+  // The error number of the last open that failed.
+  int openErrno = 0;
 
   Impl() = default;
   Impl(const Impl&) = delete;
@@ -130,6 +149,7 @@ struct PreferenceStore::Impl {
         sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
       error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+      openErrno = systemErrno(db);
       close();
       return false;
     }
@@ -190,6 +210,12 @@ struct PreferenceStore::Impl {
     Log::line("preferences: " + what + ": " + (db ? sqlite3_errmsg(db) : "no database"));
     return false;
   }
+  // A write that did not reach the file is counted, for the game to tell the player.
+  bool failWrite(const std::string& what) {
+    ++trouble.failedWrites;
+    trouble.lastWriteErrno = systemErrno(db);
+    return fail(what);
+  }
 };
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file)
@@ -198,7 +224,10 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file)
   std::string error;
   if (impl_->open(name, error)) return;
   Log::line("preferences: cannot open " + name + ": " + error);
-  if (moveAside(file) && impl_->open(name, error)) return;
+  impl_->trouble.setAside = moveAside(file);
+  if (impl_->trouble.setAside && impl_->open(name, error)) return;
+  impl_->trouble.notKept = error;
+  impl_->trouble.notKeptErrno = impl_->openErrno;
   if (!impl_->open(kMemory, error)) {
     Log::line("preferences: no database at all (" + error + "); nothing will be kept");
     return;
@@ -251,32 +280,36 @@ std::string PreferenceStore::getString(const std::string& key) const {
 }
 
 bool PreferenceStore::setInt(const std::string& key, std::int32_t value) {
-  if (!impl_->set) return impl_->fail("could not write " + quoted(key));
+  if (!impl_->set) return impl_->failWrite("could not write " + quoted(key));
   Use use(impl_->set);
   if (!use.bindText(1, key) || !use.bindInt(2, value) || !use.bindNull(3) ||
       use.step() != SQLITE_DONE) {
-    return impl_->fail("could not write " + quoted(key));
+    return impl_->failWrite("could not write " + quoted(key));
   }
   return true;
 }
 
 bool PreferenceStore::setString(const std::string& key, const std::string& value) {
-  if (!impl_->set) return impl_->fail("could not write " + quoted(key));
+  if (!impl_->set) return impl_->failWrite("could not write " + quoted(key));
   Use use(impl_->set);
   if (!use.bindText(1, key) || !use.bindNull(2) || !use.bindText(3, value) ||
       use.step() != SQLITE_DONE) {
-    return impl_->fail("could not write " + quoted(key));
+    return impl_->failWrite("could not write " + quoted(key));
   }
   return true;
 }
 
 bool PreferenceStore::deleteKey(const std::string& key) {
-  if (!impl_->remove) return impl_->fail("could not delete " + quoted(key));
+  if (!impl_->remove) return impl_->failWrite("could not delete " + quoted(key));
   Use use(impl_->remove);
   if (!use.bindText(1, key) || use.step() != SQLITE_DONE) {
-    return impl_->fail("could not delete " + quoted(key));
+    return impl_->failWrite("could not delete " + quoted(key));
   }
   return true;
+}
+
+const PreferenceStore::Trouble& PreferenceStore::trouble() const {
+  return impl_->trouble;
 }
 
 std::map<std::string, PreferenceStore::Value> PreferenceStore::all() const {

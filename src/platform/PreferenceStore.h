@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -39,6 +40,20 @@ class PreferenceStore {
 
   // Every stored key with its value, sorted by key (for the script interface).
   [[nodiscard]] std::map<std::string, Value> all() const;
+
+  // What went wrong with the file, so the game can tell the player.
+  struct Trouble {
+    // The unreadable file moved aside at start.
+    std::optional<std::filesystem::path> setAside;
+    // Why the file could not be used at all (the store then lives in memory), and the
+    // system's error number for it (0 when it has none).
+    std::string notKept;
+    int notKeptErrno = 0;
+    // Writes that failed so far, and the system's error number of the last one.
+    int failedWrites = 0;
+    int lastWriteErrno = 0;
+  };
+  [[nodiscard]] const Trouble& trouble() const;
 
  private:
   struct Impl;

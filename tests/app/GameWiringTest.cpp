@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <set>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "clips/ClipTemplates.h"
+#include "data/GameDataController.h"
 #include "dialogs/DialogOpeners.h"
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/DialogsController.h"
@@ -105,6 +107,13 @@ TEST_F(WiredGame, EveryOpenerOpensItsDialogAndTheMissingOnesAreListed) {
       {DialogOpener::showNoConnectionDialog, &C::showNoConnectionDialog,
        "noConnectionDialog(Clone)"},
       {DialogOpener::showNewVersionDialog, &C::showNewVersionDialog, "newVersionDialog(Clone)"},
+      {DialogOpener::showSaveNoticeDialog,
+       [](C& c) {
+         data::GameDataController::instance()->saveNotices().raise(
+             data::notices::saveFailed(ENOSPC, "/data"));
+         return c.showSaveNoticeDialog();
+       },
+       "saveNoticeDialog(Clone)"},
       {DialogOpener::showRoundOverDialog, &C::showRoundOverDialog, "roundOverDialog(Clone)"},
       {DialogOpener::showContinueGameDilaog, &C::showContinueGameDilaog,
        "continueGameDialog(Clone)"},

@@ -1,9 +1,11 @@
 #include "dialogs/screens/DialogScreens.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
 
+#include "data/GameDataController.h"
 #include "dialogs/BaseDialog.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/DialogsController.h"
@@ -15,6 +17,7 @@
 #include "dialogs/screens/NewVersionDialog.h"
 #include "dialogs/screens/NoConnectionDialog.h"
 #include "dialogs/screens/OfferDialog.h"
+#include "dialogs/screens/SaveNoticeDialog.h"
 #include "dialogs/screens/SettingsDialog.h"
 #include "dialogs/screens/ShopCatalog.h"
 #include "dialogs/screens/ShopServices.h"
@@ -254,6 +257,37 @@ void buildNewVersion(GameObject& root) {
       buildButton(engine, &root, "updateButton", "Update", {0, -1.25f, -0.02f}, ButtonStyle::Green);
 }
 
+// --- what happened to the saves ---
+
+// 48 density-independent pixels, the smallest comfortable touch, in the dialog's own
+// units (before its scale).
+float minTouchSize(Engine& engine, float dialogScale) {
+  const float pixels = 48.0f * engine.device().dpi / 160.0f;
+  return pixels / engine.camera().pixelsPerUnit() / dialogScale;
+}
+
+void buildSaveNotice(GameObject& root) {
+  Engine& engine = root.engine();
+  const DialogFrame frame = frameWithBase(engine, root, "Your progress", 8.6f, 5.2f);
+  auto* dialog = root.addComponent<SaveNoticeDialog>();
+  dialog->titleLabel = frame.title;
+  dialog->textLabel = bodyText(engine, &root, "textLabel", "", {0, 0.8f, -0.02f}, 7.4f);
+  // The file's name on a plate of its own, so a long path reads as one thing.
+  auto* plate = kit::sprite(engine, &root, "pathPlate", "dialogs/rewardSlot", {0, -0.5f, -0.02f});
+  plate->setSize(7.6f, 0.62f);
+  dialog->pathLabel = outlined(kit::label(engine, &plate->gameObject(), "pathLabel", "",
+                                          {0, 0.02f, -0.01f}, 0.3f, Color::white(), FontFace::Text),
+                               0.03f);
+  dialog->pathLabel->setMaxWidth(7.2f);
+  dialog->okButton =
+      buildButton(engine, &root, "okButton", "OK", {0, -1.65f, -0.02f}, ButtonStyle::Green);
+  const float touch = minTouchSize(engine, DialogsController::instance() != nullptr
+                                               ? DialogsController::instance()->dialogsScale
+                                               : 1.0f);
+  dialog->okButton->setSize(std::max(dialog->okButton->width(), touch),
+                            std::max(dialog->okButton->height(), touch));
+}
+
 }  // namespace
 
 void registerDialogScreens(Engine& engine) {
@@ -286,6 +320,7 @@ void registerDialogScreens(Engine& engine) {
   engine.registerTemplate(ExitDialog::kTemplate, buildExit);
   engine.registerTemplate(NoConnectionDialog::kTemplate, buildNoConnection);
   engine.registerTemplate(NewVersionDialog::kTemplate, buildNewVersion);
+  engine.registerTemplate(SaveNoticeDialog::kTemplate, buildSaveNotice);
 
   using services::Velmora;
   DialogOpeners& openers = DialogOpeners::of(engine);
@@ -310,6 +345,18 @@ void registerDialogScreens(Engine& engine) {
               DialogOpeners::plain(NoConnectionDialog::kTemplate));
   openers.add(DialogOpener::showNewVersionDialog,
               DialogOpeners::plain(NewVersionDialog::kTemplate));
+  openers.add(DialogOpener::showSaveNoticeDialog,
+              [](DialogsController& manager, const OpenerArgs&) -> GameObject* {
+                auto* data = data::GameDataController::instance();
+                if (data == nullptr || !data->saveNotices().pending()) return nullptr;
+                GameObject* dialog =
+                    manager.openDialog(SaveNoticeDialog::kTemplate, manager.dialogsScale);
+                if (dialog == nullptr) return nullptr;
+                // Taken only once it is on screen, so a notice is never lost to a missing template.
+                if (auto* notice = dialog->getComponent<SaveNoticeDialog>())
+                  notice->setNotice(*data->saveNotices().take());
+                return dialog;
+              });
   openers.add(DialogOpener::showExitDialog, [](DialogsController& manager, const OpenerArgs& args) {
     GameObject* dialog = manager.openDialog(ExitDialog::kTemplate, manager.dialogsScale);
     if (dialog == nullptr) return dialog;

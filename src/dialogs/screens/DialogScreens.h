@@ -10,6 +10,7 @@
 #include "dialogs/screens/NewVersionDialog.h"
 #include "dialogs/screens/NoConnectionDialog.h"
 #include "dialogs/screens/OfferDialog.h"
+#include "dialogs/screens/SaveNoticeDialog.h"
 #include "dialogs/screens/SettingsDialog.h"
 
 namespace bingo::platform {
@@ -25,7 +26,7 @@ inline constexpr std::array kDialogScreenTemplates{
     BuyKeysDialog::kTemplate,    BuyKeysDialog::kRewardedTemplate,
     OfferDialog::kTemplate,      SettingsDialog::kTemplate,
     ExitDialog::kTemplate,       NoConnectionDialog::kTemplate,
-    NewVersionDialog::kTemplate,
+    NewVersionDialog::kTemplate, SaveNoticeDialog::kTemplate,
 };
 
 // The shop, settings, exit and notice dialogs' templates with their behaviours and
