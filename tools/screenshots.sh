@@ -59,5 +59,22 @@ waitfor roundOverDialog(Clone) 30
 wait 4.3
 screenshot $out/results-$mode.png
 SCRIPT
+  # What a touch shows: two daubs on numbers not called yet (hollow and struck) on the
+  # first card, a bingo claimed too early on the second (greyed, with the reason).
+  rm -rf "${data:?}"/*
+  "$game" --headless --seed 4 --data-dir "$data" --device "${devices[$mode]}" \
+    --script - >/dev/null 2>&1 <<SCRIPT
+wait 0.5
+ledger ticketsCountToPlay 3
+wallet totalGames 5
+scene GameplayScene
+waitfor ballsController 5
+wait 12
+tap ticketController(Clone)/tile0
+tap ticketController(Clone)/tile1
+tap ticketController(Clone)[1]/bingoButton
+wait 1
+screenshot $out/feedback-$mode.png
+SCRIPT
 done
 echo "screenshots written to $out" >&2

@@ -61,7 +61,8 @@ void buildCell(Engine& engine, GameObject& root) {
 
 void buildCard(Engine& engine, GameObject& root) {
   auto* card = root.addComponent<TicketController>();
-  kit::sprite(engine, &root, "cardSprite", "gameplay/card", {0.03f, 0.09f, 0.005f});
+  card->cardSprite =
+      kit::sprite(engine, &root, "cardSprite", "gameplay/card", {0.03f, 0.09f, 0.005f});
   static constexpr std::array<const char*, 5> kLetters{"B", "I", "N", "G", "O"};
   for (std::size_t c = 0; c < 5; ++c) {
     auto* letter =
@@ -81,6 +82,12 @@ void buildCard(Engine& engine, GameObject& root) {
   card->statusLabel = kit::label(engine, &card->bingoSprite->gameObject(), "statusLabel", "",
                                  {0, 0.02f, -0.01f}, 0.42f, Color::white());
   outlined(card->statusLabel, 0.05f);
+  auto* bar =
+      kit::sprite(engine, &root, "noticeBar", "gameplay/noticeBar", {0.03f, -0.72f, -0.08f});
+  card->noticeLabel = kit::label(engine, &bar->gameObject(), "noticeLabel", "", {0, 0, -0.002f},
+                                 0.2f, palette::kCardCream);
+  card->noticeLabel->setMaxWidth(1.9f);
+  bar->gameObject().setActive(false);
 }
 
 void buildSmallTile(Engine& engine, GameObject& root) {

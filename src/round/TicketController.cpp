@@ -4,6 +4,7 @@
 
 #include "data/GameDataController.h"
 #include "data/Saturating.h"
+#include "palette/Palette.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -90,7 +91,11 @@ std::array<bool, kCellCount> TicketController::countingCells() const {
 
 void TicketController::checkForBingo() {
   if (isDisabled) return;
-  if (firstCompletePattern(countingCells())) {
+  if (const auto line = firstCompletePattern(countingCells())) {
+    for (int i = 0; i < line->size; ++i) {
+      const auto c = static_cast<std::size_t>(line->cells[static_cast<std::size_t>(i)]);
+      if (c < tilesList.size()) tilesList[c]->showWinDaub();
+    }
     bingoWin();
     HideHints();
     makeTicketDisabled();
@@ -105,6 +110,13 @@ void TicketController::checkForBingo() {
   }
   if (auto* audio = sound::AudioManager::instance()) audio->playBadBingo();
   makeTicketDisabled();
+  // Say on the card what happened and grey it: a red cross alone reads as a glitch.
+  if (noticeLabel != nullptr) {
+    noticeLabel->setText(kBadBingoNotice);
+    noticeLabel->gameObject().parent()->setActive(true);
+  }
+  if (cardSprite != nullptr) cardSprite->setColor(palette::kCardOut);
+  for (TicketTile* tile : tilesList) tile->greyOut();
 }
 
 void TicketController::bingoWin() {

@@ -24,6 +24,9 @@ class TicketController : public platform::Behaviour {
   platform::Button* bingoButton = nullptr;
   platform::Label* statusLabel = nullptr;
   platform::Sprite* bingoSprite = nullptr;
+  // What happened to the card, in words, over a dark bar (hidden until needed).
+  platform::Label* noticeLabel = nullptr;
+  platform::Sprite* cardSprite = nullptr;
   std::vector<TicketTile*> tilesList;
   CardColumns lettersNumbersList{};
   float scaleRate = 1;
@@ -49,6 +52,8 @@ class TicketController : public platform::Behaviour {
 
   // Which cells count towards a bingo now.
   [[nodiscard]] std::array<bool, kCellCount> countingCells() const;
+
+  static constexpr const char* kBadBingoNotice = "Not a bingo:\ncard out for this round";
 
  protected:
   void onEnable() override;

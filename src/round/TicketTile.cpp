@@ -77,12 +77,27 @@ bool TicketTile::isFree() const {
 }
 
 void TicketTile::showDaub(bool daubed) {
+  const bool wrong = daubed && !correctNumber;
+  // The number stays dark inside a hollow wrong daub, so it reads as struck, not taken.
   if (numberLabel != nullptr)
-    numberLabel->setColor(daubed ? platform::Color::white() : kNumberColor);
+    numberLabel->setColor(daubed && !wrong ? platform::Color::white() : kNumberColor);
   if (daubMark != nullptr) {
+    daubMark->setSpriteName(wrong ? kWrongDaubSprite : kDaubSprite);
     const float s = daubed ? 1.0f : 0.0f;
     daubMark->gameObject().setLocalScale({s, s, s});
   }
+}
+
+void TicketTile::showWinDaub() {
+  if (daubMark == nullptr || tileNumber == kWildNumber) return;
+  daubMark->setSpriteName(kWinDaubSprite);
+  if (numberLabel != nullptr) numberLabel->setColor(palette::kCardText);
+}
+
+void TicketTile::greyOut() {
+  if (numberLabel != nullptr && !isSelected) numberLabel->setColor(palette::kCardOut);
+  if (daubMark != nullptr) daubMark->setColor(palette::kCardOut);
+  if (additionalSprite != nullptr) additionalSprite->setColor(palette::kCardOut);
 }
 
 void TicketTile::setNumber(int n) {

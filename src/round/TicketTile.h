@@ -18,6 +18,10 @@ class TicketController;
 class TicketTile : public platform::Behaviour {
  public:
   static constexpr platform::Color kNumberColor = palette::kCardText;
+  static constexpr const char* kDaubSprite = "gameplay/daub";
+  // A daub on a number not called: hollow and struck, until it is undone and redone.
+  static constexpr const char* kWrongDaubSprite = "gameplay/daubWrong";
+  static constexpr const char* kWinDaubSprite = "gameplay/daubWin";
 
   platform::Button* button = nullptr;
   platform::Sprite* additionalSprite = nullptr;
@@ -41,6 +45,10 @@ class TicketTile : public platform::Behaviour {
   void setAdditionalTypeStart(int type, float delay, bool autoRemove);
   void removeStartSprite();
   void setAdditionalType(int type);
+  // One of the daubs of the line that won the card.
+  void showWinDaub();
+  // The card is out after a bad bingo: the number fades to grey.
+  void greyOut();
   void showHintMark();
   void HideHintMark();
   [[nodiscard]] bool isFree() const;

@@ -126,6 +126,15 @@ TEST(Card, DaubsBeforeTheCallDoNotCountUntilRedoneAfterIt) {
     EXPECT_FALSE(card.badBingo);
     EXPECT_TRUE(card.isDisabled);
     EXPECT_EQ(card.statusLabel->text(), "WIN");
+    // The winning line lights up; the other daubs keep their look.
+    for (std::size_t i = 0; i < kCellCount; ++i) {
+      const TicketTile& t = round.cell(i);
+      if (t.tileNumber == kWildNumber) continue;
+      const bool inLine = std::find(cells.begin(), cells.end(), i) != cells.end();
+      EXPECT_EQ(t.daubMark->spriteName(),
+                inLine ? TicketTile::kWinDaubSprite : TicketTile::kDaubSprite);
+    }
+    EXPECT_FALSE(card.noticeLabel->gameObject().activeInHierarchy());
     EXPECT_TRUE(contains(round.soundsAfterSpeech(), kBingo));
   }
 }
@@ -146,6 +155,11 @@ TEST(Card, ClaimWithOnlyEarlyDaubsIsABadBingo) {
   EXPECT_TRUE(card.isDisabled);
   EXPECT_FALSE(card.bingoButton->interactable());
   EXPECT_TRUE(card.bingoSprite->gameObject().activeSelf());
+  // The card says what happened and greys out.
+  EXPECT_TRUE(card.noticeLabel->gameObject().activeInHierarchy());
+  EXPECT_EQ(card.noticeLabel->text(), TicketController::kBadBingoNotice);
+  EXPECT_EQ(card.cardSprite->color(), palette::kCardOut);
+  EXPECT_FALSE(round.card(1).noticeLabel->gameObject().activeInHierarchy());
   const auto sounds = round.soundsAfterSpeech();
   EXPECT_TRUE(contains(sounds, kBadBingo));
   EXPECT_FALSE(contains(sounds, kBingo));
@@ -227,7 +241,10 @@ TEST(Cell, WrongDaubSoundsWrongPaysNothingAndUndaubs) {
   EXPECT_TRUE(cell.isSelected);
   EXPECT_FALSE(cell.correctNumber);
   EXPECT_TRUE(cell.button->interactable());
-  EXPECT_EQ(cell.numberLabel->color(), platform::Color::white());
+  // It looks wrong, by shape (hollow and struck) as well as colour; the number stays dark.
+  EXPECT_EQ(cell.daubMark->spriteName(), TicketTile::kWrongDaubSprite);
+  EXPECT_EQ(cell.daubMark->gameObject().localScale().x, 1.0f);
+  EXPECT_EQ(cell.numberLabel->color(), TicketTile::kNumberColor);
   const auto sounds = round.takeSounds();
   EXPECT_TRUE(contains(sounds, kWrongDaub));
   EXPECT_FALSE(contains(sounds, kStamp));
@@ -239,6 +256,22 @@ TEST(Cell, WrongDaubSoundsWrongPaysNothingAndUndaubs) {
   EXPECT_EQ(cell.numberLabel->color(), TicketTile::kNumberColor);
   EXPECT_EQ(cell.daubMark->gameObject().localScale().x, 0.0f);
   EXPECT_TRUE(round.takeSounds().empty());
+}
+
+TEST(Cell, AWrongDaubStaysWrongAfterTheCallUntilItIsRedone) {
+  RoundSession round({.seed = 5, .multiplier = 1, .rivals = false});
+  round.advanceTo(kPlayable);
+  const std::size_t c = uncalledCell(round);
+  ASSERT_LT(c, kCellCount);
+  TicketTile& cell = round.cell(c);
+  round.tapCell(c);
+  ASSERT_TRUE(round.callUntilCalled(cell.tileNumber));
+  EXPECT_EQ(cell.daubMark->spriteName(), TicketTile::kWrongDaubSprite);
+  round.tapCell(c);  // undo
+  round.tapCell(c);  // redo, now after the call
+  EXPECT_TRUE(cell.correctNumber);
+  EXPECT_EQ(cell.daubMark->spriteName(), TicketTile::kDaubSprite);
+  EXPECT_EQ(cell.numberLabel->color(), platform::Color::white());
 }
 
 TEST(Cell, APrizeIsCollectedOnlyByADaubAfterItsCall) {

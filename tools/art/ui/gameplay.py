@@ -84,6 +84,35 @@ def daub():
     return svg
 
 
+def daub_wrong():
+    # Hollow, with a strike: tells a daub on a number not yet called from a right one by
+    # shape as well as colour, and leaves the number readable.
+    svg = Svg(40, 40, 100, 100)
+    svg.add(circle(47, 47, 38, fill="none", stroke=OUT, stroke_width=14))
+    svg.add(circle(47, 47, 38, fill="none", stroke=palette.wrongDaub, stroke_width=8))
+    svg.add(path("M22,72 L72,22", stroke=OUT, stroke_width=13, stroke_linecap="round"))
+    svg.add(path("M22,72 L72,22", stroke=palette.wrongDaub, stroke_width=7, stroke_linecap="round"))
+    return svg
+
+
+def daub_win():
+    # The winning line's daubs: gold, with a star ring, so the line reads at a glance.
+    svg = Svg(40, 40, 100, 100)
+    svg.add(shadow_circle(48, 48, 42, 6, 4))
+    svg.add(circle(47, 47, 42, fill=svg.ball(palette.winLine, 0.34, 0.28, 0.85), stroke=OUT, stroke_width=6))
+    svg.add(path(star_d(47, 48, 40, 30, n=10, k=0.2), fill="none", stroke="#ffffff", stroke_opacity=0.6, stroke_width=3))
+    svg.add(gloss(47, 47, 35, 182, 262, 3.0, opacity=0.7))
+    return svg
+
+
+def notice_bar():
+    # Backing for a short message across a card.
+    svg = Svg(210, 64)
+    svg.add(rrect(4, 5, 204, 58, 14, fill=OUT, fill_opacity=0.35))
+    svg.add(rrect(2, 2, 204, 58, 14, fill=palette.night, fill_opacity=0.92, stroke=OUT, stroke_width=3))
+    return svg
+
+
 def ticket_wild():
     svg = Svg(40, 40, 100, 100)
     svg.add(shadow_circle(48, 48, 40, 6, 4))
@@ -311,6 +340,9 @@ def sprites():
         "gameplay/card": card(),
         "gameplay/cell": cell(),
         "gameplay/daub": daub(),
+        "gameplay/daubWrong": daub_wrong(),
+        "gameplay/daubWin": daub_win(),
+        "gameplay/noticeBar": notice_bar(),
         "gameplay/ticketWild": ticket_wild(),
         "gameplay/hintMark": hint_mark(),
         "gameplay/bingoButton": bingo_button(),
