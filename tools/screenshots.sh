@@ -76,5 +76,23 @@ tap ticketController(Clone)[1]/bingoButton
 wait 1
 screenshot $out/feedback-$mode.png
 SCRIPT
+  # The notices about the saves: a damaged progress file set aside, then a full disk (the
+  # save's temporary file is made a link to /dev/full once the game is up).
+  rm -rf "${data:?}"/*
+  printf 'not a wallet' >"$data/ud.dat"
+  "$game" --headless --seed 3 --data-dir "$data" --device "${devices[$mode]}" --script - >/dev/null 2>&1 <<SCRIPT
+waitfor saveNoticeDialog(Clone) 10
+wait 1
+screenshot $out/notice-setaside-$mode.png
+tap saveNoticeDialog(Clone)/okButton
+wait 1
+SCRIPT
+  {
+    echo "waitfor menuItem(Clone) 10"
+    sleep 1
+    ln -s /dev/full "$data/ud.dat.tmp"
+    printf 'wallet coins 150\nwaitfor saveNoticeDialog(Clone) 5\nwait 1\n'
+    echo "screenshot $out/notice-notsaved-$mode.png"
+  } | "$game" --headless --seed 3 --data-dir "$data" --device "${devices[$mode]}" --script - >/dev/null 2>&1
 done
 echo "screenshots written to $out" >&2

@@ -273,12 +273,12 @@ void buildSaveNotice(GameObject& root) {
   dialog->titleLabel = frame.title;
   dialog->textLabel = bodyText(engine, &root, "textLabel", "", {0, 0.8f, -0.02f}, 7.4f);
   // The file's name on a plate of its own, so a long path reads as one thing.
-  auto* plate = kit::sprite(engine, &root, "pathPlate", "dialogs/rewardSlot", {0, -0.5f, -0.02f});
-  plate->setSize(7.6f, 0.62f);
+  auto* plate = kit::sprite(engine, &root, "pathPlate", "hud/expBar", {0, -0.5f, -0.02f});
+  plate->setSize(7.6f, 0.6f);
   dialog->pathLabel = outlined(kit::label(engine, &plate->gameObject(), "pathLabel", "",
                                           {0, 0.02f, -0.01f}, 0.3f, Color::white(), FontFace::Text),
                                0.03f);
-  dialog->pathLabel->setMaxWidth(7.2f);
+  dialog->pathLabel->setMaxWidth(6.9f);
   dialog->okButton =
       buildButton(engine, &root, "okButton", "OK", {0, -1.65f, -0.02f}, ButtonStyle::Green);
   const float touch = minTouchSize(engine, DialogsController::instance() != nullptr
