@@ -81,10 +81,10 @@ SaveNotice saveFailed(int errnum, const std::filesystem::path& folder) {
     case WriteTrouble::Other:
       break;
   }
-  return {
-      "save:other", "Progress not saved",
-      "Your progress could not be saved (" + std::string(std::strerror(errnum)) + ")." + kGoesOn,
-      folder.string()};
+  // Some failures come without the system's word for them.
+  const std::string why = errnum != 0 ? " (" + std::string(std::strerror(errnum)) + ")" : "";
+  return {"save:other", "Progress not saved",
+          "Your progress could not be saved" + why + "." + kGoesOn, folder.string()};
 }
 
 SaveNotice savingBack() {

@@ -218,7 +218,25 @@ TEST_F(SaveNotices, AReadOnlyFolderSaysSoAtTheFirstSave) {
   ASSERT_EQ(topDialog(), kNotice);
   EXPECT_NE(labelText("textLabel").find("read-only"), std::string::npos) << labelText("textLabel");
   pressOk();
+
+  // A damaged file there cannot even be moved aside: it is left alone and never saved over.
+  quit();
   fs::permissions(dir_.path(), fs::perms::owner_all);
+  write(ud(), "junk");
+  fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  launch();
+  frames(2);
+  ASSERT_EQ(topDialog(), kNotice);
+  EXPECT_EQ(labelText("ribbon/title"), "Progress not loaded");
+  EXPECT_NE(labelText("textLabel").find("nor moved out of the way"), std::string::npos);
+  EXPECT_EQ(labelText("pathPlate/pathLabel"), ud().string());
+  pressOk();
+  GameDataController::instance()->addCoins(5);
+  frames(70);
+  EXPECT_EQ(topDialog(), "") << "a file left in place is not written, so no save fails";
+  fs::permissions(dir_.path(), fs::perms::owner_all);
+  std::ifstream in(ud(), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "junk");
 }
 
 TEST(SaveNoticeWords, NameTheCausePlainly) {
@@ -231,7 +249,8 @@ TEST(SaveNoticeWords, NameTheCausePlainly) {
       {EDQUOT, "the disk is full"},
       {EROFS, "data folder is read-only"},
       {EACCES, "data folder is read-only"},
-      {EIO, "could not be saved (Input/output error)"},
+      {EIO, "could not be saved (Input/output error)."},
+      {0, "could not be saved."},
   };
   for (const Case& c : cases) {
     const data::SaveNotice n = data::notices::saveFailed(c.errnum, "/data");
