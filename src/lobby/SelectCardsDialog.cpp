@@ -114,7 +114,7 @@ void SelectCardsDialog::playClicked() {
   if (homeButton != nullptr) homeButton->setActive(false);
   if (hud != nullptr) hud->disableButtonsOnPlayClicked();
   auto* data = data::GameDataController::instance();
-  if (data != nullptr) data->reduceTickets(mIndex * data->ticketsCountToPlay * multiplier());
+  if (data != nullptr) data->reduceTickets(priceOf(data->ticketsCountToPlay));
   if (playButton != nullptr) {
     playButton->setInteractable(false);
     constexpr Color kGrey = palette::kLockedGrey;

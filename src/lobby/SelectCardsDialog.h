@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/Prices.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 
@@ -30,7 +31,7 @@ class SelectCardsDialog : public platform::Behaviour {
   std::array<platform::Sprite*, 4> selectedSprites{};
   bool wasSpinning = false;
   int timerCount = 0;
-  int mIndex = 1;
+  int mIndex = data::kCardTickets;
   int ftPrice = 0, stPrice = 0, ttPrice = 0, frtPrice = 0;
 
   void chooseCards(int n);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/GameDataController.h"
+#include "data/Prices.h"
 #include "dialogs/BaseDialog.h"
 #include "dialogs/DialogsController.h"
 #include "platform/Button.h"
@@ -15,7 +16,7 @@ namespace bingo::round {
 
 int ContinueGameDialog::price() const {
   const auto* data = data::GameDataController::instance();
-  return 2 * (data != nullptr ? data->themeMultiplier : 1);
+  return data::extraBallsPrice(data != nullptr ? data->themeMultiplier : 1);
 }
 
 void ContinueGameDialog::onEnable() {

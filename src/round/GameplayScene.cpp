@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/GameDataController.h"
+#include "data/Prices.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -122,8 +123,9 @@ void buildBoostBar(Engine& engine, GameObject* hudRoot, UIControllerG& hud, floa
   hud.autoBoostCostSprite =
       kit::sprite(engine, &hud.autoBoostButton->gameObject(), "autoBoostCostSprite",
                   "gameplay/energy_1Small", {0.5f, 0.5f, -0.02f});
-  outlined(kit::label(engine, &hud.autoBoostCostSprite->gameObject(), "price", "5",
-                      {0.26f, 0, -0.01f}, 0.26f, palette::kEnergyCyanLight),
+  outlined(kit::label(engine, &hud.autoBoostCostSprite->gameObject(), "price",
+                      std::to_string(data::kAutoBoostEnergy), {0.26f, 0, -0.01f}, 0.26f,
+                      palette::kEnergyCyanLight),
            0.035f);
 
   hud.checkNumbersButton =

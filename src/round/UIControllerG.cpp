@@ -6,6 +6,7 @@
 #include <cstdio>
 #include "clips/BubblesAnim.h"
 #include "data/GameDataController.h"
+#include "data/Prices.h"
 #include "dialogs/DialogsController.h"
 #include "palette/Palette.h"
 #include "platform/Button.h"
@@ -90,8 +91,8 @@ void UIControllerG::start() {
   layOut();
   const int multiplier = data != nullptr ? data->themeMultiplier : 1;
   if (checkNumbersText != nullptr) {
-    checkNumbersText->setText("Check numbers for  " + std::to_string(2 * multiplier) +
-                              "          ");
+    checkNumbersText->setText("Check numbers for  " +
+                              std::to_string(data::checkNumbersPrice(multiplier)) + "          ");
   }
   if (hintsText != nullptr) defPosText = hintsText->gameObject().worldPosition();
   invokeRepeating("CheckAds", 10.0f, 10.0f, [this] { CheckAds(); });
@@ -194,7 +195,7 @@ void UIControllerG::moveCompleted() {
 void UIControllerG::energyButtonClicked() {
   auto* data = data::GameDataController::instance();
   if (data == nullptr) return;
-  if (data->getEnergyCount() <= 0 && !_autoBoost) {
+  if (data->getEnergyCount() < data::kEnergyBoostEnergy && !_autoBoost) {
     if (auto* dialogs = dialogs::DialogsController::instance()) dialogs->showBuyEnergyDialog();
     return;
   }
@@ -204,7 +205,7 @@ void UIControllerG::energyButtonClicked() {
   barFull_ = false;
   if (auto* table = BingoTableController::instance()) table->addWild();
   moveProgressBack();
-  if (!_autoBoost) data->reduceEnergy(1);
+  if (!_autoBoost) data->reduceEnergy(data::kEnergyBoostEnergy);
   if (energyButton != nullptr) energyButton->setInteractable(false);
 }
 
@@ -246,7 +247,10 @@ void UIControllerG::CheckHintsAdsAvailable() {
   hintsCostSprite->gameObject().setActive(true);
   const bool video = videoAvailable(services::Velmora::ENTRANCE_FREE_HINTS);
   hintsCostSprite->setSpriteName(video ? "gameplay/camera" : "gameplay/energy_1Small");
-  if (hintsText != nullptr) hintsText->setText(video ? "Get Hints" : "Get Hints\nfor 3");
+  if (hintsText != nullptr) {
+    hintsText->setText(video ? "Get Hints"
+                             : "Get Hints\nfor " + std::to_string(data::kHintsEnergy));
+  }
 }
 
 void UIControllerG::hintsClicked() {
@@ -255,8 +259,8 @@ void UIControllerG::hintsClicked() {
     if (auto* bridge = services::Velmora::instance()) {
       bridge->ShowRewardedVideo(services::Velmora::ENTRANCE_FREE_HINTS);
     }
-  } else if (data != nullptr && data->getEnergyCount() > 2) {
-    data->reduceEnergy(3);
+  } else if (data != nullptr && data->getEnergyCount() >= data::kHintsEnergy) {
+    data->reduceEnergy(data::kHintsEnergy);
     OnFreeHintsCompleted();
   } else if (auto* dialogs = dialogs::DialogsController::instance()) {
     dialogs->showBuyEnergyDialog();
@@ -372,10 +376,10 @@ void UIControllerG::AutoBoostClicked() {
     if (auto* bridge = services::Velmora::instance()) {
       bridge->ShowRewardedVideo(services::Velmora::ENTRANCE_AUTO_BOOST);
     }
-  } else if (data == nullptr || data->getEnergyCount() <= 4) {
+  } else if (data == nullptr || data->getEnergyCount() < data::kAutoBoostEnergy) {
     if (auto* dialogs = dialogs::DialogsController::instance()) dialogs->showBuyEnergyDialog();
   } else {
-    data->reduceEnergy(5);
+    data->reduceEnergy(data::kAutoBoostEnergy);
     OnAutoBoostCompleted();
   }
 }
@@ -398,7 +402,7 @@ void UIControllerG::OnAutoBoostCompleted() {
 void UIControllerG::checkNumbersClicked() {
   auto* data = data::GameDataController::instance();
   if (data == nullptr) return;
-  const int price = 2 * data->themeMultiplier;
+  const int price = data::checkNumbersPrice(data->themeMultiplier);
   if (data->getTicketsCount() < price) return;
   data->reduceTickets(price);
   if (auto* table = BingoTableController::instance()) table->checkForSelectedNumbers();
@@ -407,7 +411,8 @@ void UIControllerG::checkNumbersClicked() {
 
 void UIControllerG::checkTicketsCountForCheckNumbers() {
   const auto* data = data::GameDataController::instance();
-  if (data == nullptr || data->getTicketsCount() >= 2 * data->themeMultiplier) return;
+  if (data == nullptr || data->getTicketsCount() >= data::checkNumbersPrice(data->themeMultiplier))
+    return;
   if (checkNumbersText != nullptr) checkNumbersText->setText("You have not enought  ");
   if (checkNumbersButton != nullptr) checkNumbersButton->setInteractable(false);
 }

@@ -402,6 +402,12 @@ TEST(HudAutoBoost, FiveEnergyTurnsItOnAndFourOpensTheEnergyShop) {
     UIControllerG& hud = HudRound::hud();
     const auto* picture = hud.autoBoostButton->gameObject().getComponent<platform::Sprite>();
     EXPECT_EQ(hud.autoBoostCostSprite->spriteName(), "gameplay/energy_1Small");
+    // The price shown is the price taken.
+    EXPECT_EQ(hud.autoBoostCostSprite->gameObject()
+                  .find("price")
+                  ->getComponent<platform::Label>()
+                  ->text(),
+              "5");
     round.data().setEnergyCount(c.energy);
 
     round.press(hud.autoBoostButton);
