@@ -11,11 +11,6 @@
 namespace bingo::round {
 namespace {
 BallsShelfController* gInstance = nullptr;
-
-bool fullUI() {
-  const auto* data = data::GameDataController::instance();
-  return data != nullptr && data->isFullUI;
-}
 }  // namespace
 
 std::vector<platform::GameObject::Id> BallsShelfController::ballsList;
@@ -47,16 +42,16 @@ void BallsShelfController::onDestroy() {
 
 void BallsShelfController::addBall(int ballType, int ballNumber) {
   platform::Engine& eng = engine();
-  const bool full = fullUI();
+  const GameplayLayout& place = gameplayLayout(layout);
   platform::GameObject* ball = eng.instantiate(kBallTemplate, &gameObject());
   if (ball == nullptr) return;
-  const float s = full ? 0.9f : 1.2f;
+  const float s = place.ballScale;
   ball->setLocalScale({s, s, s});
-  ball->setLocalPosition({-3.85f, full ? 0.03f : -0.13f, -0.02f});
+  ball->setLocalPosition({-3.85f, place.ballY, -0.02f});
   if (auto* b = ball->getComponent<Ball>()) b->setData(ballType, ballNumber);
   ballsList.push_back(ball->id());
 
-  const float step = full ? 0.99f : 1.35f;
+  const float step = place.ballStep;
   for (std::size_t i = 0; i < ballsList.size(); ++i) {
     platform::GameObject* o = eng.objectById(ballsList[i]);
     if (o == nullptr) continue;

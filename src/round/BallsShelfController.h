@@ -4,6 +4,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "round/GameplayLayout.h"
 
 namespace bingo::platform {
 class Label;
@@ -26,6 +27,8 @@ class BallsShelfController : public platform::Behaviour {
   [[nodiscard]] static BallsShelfController* instance();
   // Oldest first. Kept as ids: a ball can go with its scene at any moment.
   static std::vector<platform::GameObject::Id> ballsList;
+  // Set by the scene: the round's UI mode sizes and spaces the balls.
+  UiLayout layout = UiLayout::Compact;
 
   void addBall(int ballType, int ballNumber);
 

@@ -51,10 +51,9 @@ void BingoTableController::start() {
 }
 
 void BingoTableController::addTickets(int count) {
-  const auto* data = data::GameDataController::instance();
-  const CardPlacement layout = cardLayout(count, data != nullptr && data->isFullUI);
-  const float s = layout.scale;
-  for (const platform::Vec3& pos : layout.positions) {
+  const CardPlacement cards = cardLayout(count, gameplayLayout(layout).fullCards);
+  const float s = cards.scale;
+  for (const platform::Vec3& pos : cards.positions) {
     platform::GameObject* card = engine().instantiate(kTicketControllerTemplate);
     if (card == nullptr) return;
     card->setLocalPosition(pos);

@@ -4,6 +4,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "round/GameplayLayout.h"
 
 namespace bingo::platform {
 class Sprite;
@@ -20,6 +21,8 @@ class BingoTableController : public platform::Behaviour {
   [[nodiscard]] static BingoTableController* instance();
 
   int bingoLeftCount = 10;
+  // Set by the scene: the round's UI mode arranges the cards.
+  UiLayout layout = UiLayout::Compact;
   int botsCount = 0;
   std::vector<TicketController*> ticketsList;
   // Rivals leave on their own, so they are kept by id.

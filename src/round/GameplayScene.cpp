@@ -18,6 +18,7 @@
 #include "round/BigTicketController.h"
 #include "round/BingoBallsController.h"
 #include "round/BingoTableController.h"
+#include "round/GameplayLayout.h"
 #include "round/RoundTemplates.h"
 #include "round/UIControllerG.h"
 #include "round/WinPlayersPanelController.h"
@@ -40,8 +41,15 @@ platform::Label* outlined(platform::Label* label, float width) {
   return label;
 }
 
-void buildBigTicket(Engine& engine, GameObject* parent, UIControllerG& hud) {
+void place(GameObject* o, const Placement& p) {
+  o->setLocalPosition(p.position);
+  o->setLocalScale({p.scale, p.scale, p.scale});
+}
+
+void buildBigTicket(Engine& engine, GameObject* parent, UIControllerG& hud,
+                    const GameplayLayout& layout) {
   GameObject* board = kit::object(engine, parent, "bigTicket");
+  place(board, layout.bigTicket);
   board->addComponent<BigTicketController>();
   kit::sprite(engine, board, "board", "gameplay/bigTicket", {0.03f, 0.03f, 0.01f});
   static constexpr const char* kLetters[] = {"B", "I", "N", "G", "O"};
@@ -54,8 +62,10 @@ void buildBigTicket(Engine& engine, GameObject* parent, UIControllerG& hud) {
   hud.bigTicket = board;
 }
 
-void buildInfoPanel(Engine& engine, GameObject* parent, UIControllerG& hud) {
-  GameObject* panel = kit::object(engine, parent, "infoPanel", {2.6f, -0.25f, 0});
+void buildInfoPanel(Engine& engine, GameObject* parent, UIControllerG& hud,
+                    const GameplayLayout& layout) {
+  GameObject* panel = kit::object(engine, parent, "infoPanel");
+  place(panel, layout.infoPanel);
   kit::sprite(engine, panel, "panelBg", "gameplay/infoPanel", {0, 0, 0.01f});
   outlined(kit::label(engine, panel, "caption", "BINGOS LEFT", {0, 0.72f, 0}, 0.26f, kCaption),
            0.03f);
@@ -77,13 +87,10 @@ platform::Button* roundButton(Engine& engine, GameObject* parent, const std::str
 
 // The boosts along the bottom: the energy bar and its button, hints, auto-boost and
 // the number check.
-void buildBoostBar(Engine& engine, GameObject* hudRoot, UIControllerG& hud, float half, bool full,
-                   bool crop) {
-  const float s = full ? 0.8f : (crop ? 0.85f : 1.0f);
-  GameObject* bar =
-      kit::object(engine, hudRoot, "boostBar", {full ? 0.9f : 0.4f, full ? -4.5f : -4.35f, 0});
-  bar->setLocalScale({s, s, 1});
-  (void)half;
+void buildBoostBar(Engine& engine, GameObject* hudRoot, UIControllerG& hud,
+                   const GameplayLayout& layout) {
+  GameObject* bar = kit::object(engine, hudRoot, "boostBar", layout.boostBar.position);
+  bar->setLocalScale({layout.boostBar.scale, layout.boostBar.scale, 1});
 
   GameObject* energy = kit::object(engine, bar, "energyBar", {-5.2f, 0, 0});
   kit::sprite(engine, energy, "frame", "gameplay/energyBar", {0, 0, 0.01f});
@@ -142,7 +149,9 @@ void buildBoostBar(Engine& engine, GameObject* hudRoot, UIControllerG& hud, floa
 
 void buildGameplay(Engine& engine) {
   const auto* data = data::GameDataController::instance();
-  const bool full = data != nullptr && data->isFullUI;
+  // One decision per round: every piece below, and the controllers, follow this row.
+  const UiLayout mode = uiLayoutOf(data);
+  const GameplayLayout& layout = gameplayLayout(mode);
   const int theme = data != nullptr ? data->selectedThemeId : 1;
   const platform::Camera& cam = engine.camera();
   const float half = cam.visibleWidth() / 2;
@@ -157,37 +166,37 @@ void buildGameplay(Engine& engine) {
   balls->testLabel = kit::label(engine, caller, "testLabel", "", {0, 0, 0}, 0.3f, Color::white());
   balls->testLabel->gameObject().setActive(false);
 
-  const float ballsFrom = full ? 2.86f : 2.5f;
   GameObject* shelf =
-      kit::object(engine, nullptr, "shelf", {-half + 1.75f + ballsFrom, 4.22f, -0.2f});
-  shelf->addComponent<BallsShelfController>();
-  auto* rail = kit::sprite(engine, shelf, "rail", "gameplay/shelf",
-                           {full ? 1.1f : 2.9f, full ? 0.03f : -0.13f, 0.01f});
-  rail->setSize(full ? 9.2f : 12.2f, full ? 1.15f : 1.5f);
+      kit::object(engine, nullptr, "shelf", {-half + 1.75f + layout.ballsFrom, 4.22f, -0.2f});
+  shelf->addComponent<BallsShelfController>()->layout = mode;
+  auto* rail = kit::sprite(engine, shelf, "rail", "gameplay/shelf", layout.rail);
+  rail->setSize(layout.railWidth, layout.railHeight);
 
   GameObject* hudRoot = kit::object(engine, nullptr, "hud", {0, 0, -0.5f});
   auto* hud = hudRoot->addComponent<UIControllerG>();
+  hud->layout = mode;
   GameObject* left = kit::object(engine, hudRoot, "leftPanel", {-half + 4.2f, 0, 0});
-  buildBigTicket(engine, left, *hud);
+  buildBigTicket(engine, left, *hud, layout);
   GameObject* right = kit::object(engine, hudRoot, "rightPanel", {half - 4.4f, 2.5f, 0});
-  buildInfoPanel(engine, right, *hud);
+  buildInfoPanel(engine, right, *hud, layout);
 
-  buildBoostBar(engine, hudRoot, *hud, half, full, data != nullptr && data->isCropUI);
+  buildBoostBar(engine, hudRoot, *hud, layout);
 
   auto* home = kit::sprite(engine, hudRoot, "homeButton", "gameplay/homeButton",
                            {-half + 0.65f, 4.3f, -0.1f});
   hud->homeButton = home->gameObject().addComponent<platform::Button>(0.9f, 0.9f);
 
-  auto* move = kit::sprite(engine, hudRoot, "moveButton", "gameplay/button_downSmall",
-                           {-half + 0.9f, -3.9f, 0});
+  auto* move = kit::sprite(
+      engine, hudRoot, "moveButton", "gameplay/button_downSmall",
+      {layout.moveButtonFromLeft ? -half + layout.moveButtonX : layout.moveButtonX, -3.9f, 0});
   hud->moveButton = move->gameObject().addComponent<platform::Button>(0.8f, 0.8f);
 
-  // In crop mode the info panel sits lower, so the winners go down a little too.
-  const bool crop = data != nullptr && data->isCropUI && !full;
   GameObject* winners =
-      kit::object(engine, nullptr, "winPlayersPanel", {half - 3.55f, crop ? -0.15f : 0.3f, -0.3f});
-  winners->addComponent<WinPlayersPanelController>();
-  outlined(kit::label(engine, winners, "title", "WINNERS", {crop ? 1.3f : 1.85f, 0.45f, 0}, 0.3f,
+      kit::object(engine, nullptr, "winPlayersPanel", {half - 3.55f, layout.winnersY, -0.3f});
+  auto* winnerRows = winners->addComponent<WinPlayersPanelController>();
+  winnerRows->xPos = layout.winnerRowX;
+  winnerRows->yPos = layout.firstWinnerY;
+  outlined(kit::label(engine, winners, "title", "WINNERS", {layout.winnersTitleX, 0.45f, 0}, 0.3f,
                       palette::kStarYellow),
            0.04f);
 
@@ -195,7 +204,7 @@ void buildGameplay(Engine& engine) {
 
   GameObject* table = kit::object(engine, nullptr, "bingoTable");
   table->addComponent<RivalWinScheduler>();
-  table->addComponent<BingoTableController>();
+  table->addComponent<BingoTableController>()->layout = mode;
 }
 
 }  // namespace

@@ -32,11 +32,6 @@ bool videoAvailable(const char* entrance) {
 void setActive(platform::GameObject* o, bool on) {
   if (o != nullptr) o->setActive(on);
 }
-void place(platform::GameObject* o, platform::Vec3 p, float scale) {
-  if (o == nullptr) return;
-  o->setLocalPosition(p);
-  o->setLocalScale({scale, scale, scale});
-}
 }  // namespace
 
 UIControllerG* UIControllerG::insance() {
@@ -98,44 +93,27 @@ void UIControllerG::start() {
   invokeRepeating("CheckAds", 10.0f, 10.0f, [this] { CheckAds(); });
 }
 
+// The scene's builder has placed every piece for the round's UI mode (GameplayLayout.h);
+// what is left is what shows, which also depends on the number of cards.
 void UIControllerG::layOut() {
   const auto* data = data::GameDataController::instance();
-  const bool full = data != nullptr && data->isFullUI;
-  const bool crop = data != nullptr && data->isCropUI;
+  const GameplayLayout& place = gameplayLayout(layout);
   const int cards = data != nullptr ? data->ticketsCountToPlay : 1;
-  platform::GameObject* move = moveButton != nullptr ? &moveButton->gameObject() : nullptr;
-  if (!full) {
+  if (layout == UiLayout::Full) {
+    platform::Log::line("NON CROP");
+    platform::Log::line("FULL UI ANDROID");
+  } else {
     platform::Log::line("NO FULL");
     platform::Log::line("NON FULL NO CROP Android");
     setActive(depthMask, true);
-    if (bigTicket != nullptr && move != nullptr) {
-      const platform::Vec3 m = move->worldPosition();
-      bigTicket->setWorldPosition({m.x + 1.4f, -0.45f, -0.01f});
-      bigTicket->setLocalScale({0.9f, 0.9f, 0.9f});
-    }
-    if (cards > 2) setActive(move, true);
-    if (crop) {
-      platform::Log::line("CROP");
-      setActive(bigTicket, false);
-      setActive(animationObj, false);
-      if (infoPanel != nullptr) {
-        place(infoPanel, {2.6f, -0.76f, infoPanel->localPosition().z}, 1.0f);
-      }
-      if (move != nullptr) {
-        const platform::Vec3 p = move->localPosition();
-        move->setLocalPosition({5.33f, p.y, p.z});
-      }
-    }
-    return;
+    if (layout == UiLayout::Crop) platform::Log::line("CROP");
   }
-  platform::Log::line("NON CROP");
-  if (infoPanel != nullptr) infoPanel->setLocalScale({1.2f, 1.2f, 1.2f});
-  place(bigTicket, {-1.62f, -1.25f, -0.01f}, 1.2f);
-  platform::Log::line("FULL UI ANDROID");
-  setActive(move, false);
-  if (infoPanel != nullptr) place(infoPanel, {2.7f, -0.25f, infoPanel->localPosition().z}, 1.0f);
-  place(bigTicket, {-1.7f, -1.0f, -0.01f}, 1.0f);
-  if (animationObj != nullptr) {
+  setActive(bigTicket, place.bigTicketShown);
+  if (place.moveButtonShown && cards > 2 && moveButton != nullptr) {
+    moveButton->gameObject().setActive(true);
+  }
+  if (layout == UiLayout::Crop) setActive(animationObj, false);
+  if (layout == UiLayout::Full && animationObj != nullptr) {
     animationObj->setLocalPosition({-0.9f, 3.0f, animationObj->localPosition().z});
   }
 }

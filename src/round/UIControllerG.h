@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Tweens.h"
+#include "round/GameplayLayout.h"
 
 namespace bingo::platform {
 class Button;
@@ -40,6 +41,8 @@ class UIControllerG : public platform::Behaviour {
   platform::GameObject* infoPanel = nullptr;
   platform::GameObject* animationObj = nullptr;
   platform::GameObject* depthMaskProgress = nullptr;
+  // Set by the scene: the UI mode the round was built for.
+  UiLayout layout = UiLayout::Compact;
   // The bar's fill follows the mask's position: 1.35 units of travel fill it.
   platform::Sprite* energyFill = nullptr;
   platform::GameObject* readyAnim = nullptr;

@@ -65,11 +65,7 @@ void WinPlayersPanelController::onDestroy() {
 void WinPlayersPanelController::start() {
   randomAvatar = engine().random().range(1, 26);
   randomNames = engine().random().range(0, 65);
-  const auto* data = data::GameDataController::instance();
-  const bool full = data != nullptr && data->isFullUI;
-  yPos = full ? -0.25f : -0.5f;
   count = 3;
-  if (data != nullptr && data->isCropUI) xPos = 1.3f;
 }
 
 void WinPlayersPanelController::addPlayer(const std::string& name) {

@@ -31,6 +31,7 @@ class WinPlayersPanelController : public platform::Behaviour {
 
   int place = 0;
   int count = 3;
+  // Where the rows go (the next row's y); the scene sets them for the UI mode.
   float xPos = 1.85f;
   float yPos = 0.33f;
   int randomAvatar = 1;

@@ -71,6 +71,7 @@ RoundSession::RoundSession(const RoundSetup& setup) : dataDir_(freshDataDir()) {
   e.step(kFrame);
 
   auto& gdc = data();
+  if (setup.seenAsCrop) gdc.isCropUI = true;
   gdc.themeMultiplier = setup.multiplier;
   gdc.ticketsCountToPlay = setup.cards;
   gdc.setTotalGamesCount(setup.totalGames);

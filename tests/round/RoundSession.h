@@ -40,6 +40,8 @@ struct RoundSetup {
   bool rivals = true;
   // The screen decides the UI mode; this default one plays in crop mode.
   platform::DeviceInfo device{};
+  // The run saw the screen as crop before (the flag stays, even once the screen is full).
+  bool seenAsCrop = false;
   // Starts the services on the rewarded-video stand-in, as main() does; without it the
   // round runs with no services bridge at all.
   std::optional<platform::VideoMode> videos = std::nullopt;
