@@ -163,7 +163,14 @@ void refuseToStart(bool headless, const std::string& message) {
   if (headless) {
     std::cout << Json{{"error", message}}.dump() << std::endl;
   } else {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zibbo Bingo", message.c_str(), nullptr);
+    // With the video system up SDL draws the box itself rather than asking a helper
+    // program that may not be installed.
+    const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zibbo Bingo", message.c_str(), nullptr) !=
+        0) {
+      std::fprintf(stderr, "bingo: no message box (%s)\n", SDL_GetError());
+    }
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 }
 
