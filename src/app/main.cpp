@@ -50,10 +50,10 @@ int main(int argc, char** argv) {
   try {
     return run(argc, argv);
   } catch (const std::exception& e) {
-    bingo::platform::Log::line(std::string("The game stopped: ") + e.what());
+    bingo::platform::Log::error(std::string("The game stopped: ") + e.what());
     return 1;
   } catch (...) {
-    bingo::platform::Log::line("The game stopped on an unknown error");
+    bingo::platform::Log::error("The game stopped on an unknown error");
     return 1;
   }
 }

@@ -288,8 +288,8 @@ void GameDataController::loadUserData() {
   int error = 0;
   const auto bytes = readWholeFile(path, &error);
   if (!bytes && readableLater(error)) {
-    Log::line("user data: " + path.string() + " cannot be read for now (" + std::strerror(error) +
-              "); playing without saving until it can be");
+    Log::warning("user data: " + path.string() + " cannot be read for now (" +
+                 std::strerror(error) + "); playing without saving until it can be");
     _waitingForFile = true;
     _notices.raise(notices::progressNotReadableNow(path, error));
     setNewPlayerWallet();
@@ -373,12 +373,12 @@ std::optional<std::filesystem::path> GameDataController::moveUnreadableFileAside
   }
   std::filesystem::rename(path, aside, ec);
   if (ec) {
-    Log::line("user data: " + path.string() + " could not be read nor moved to " + aside.string() +
-              " (" + ec.message() + "); playing this run without saving");
+    Log::warning("user data: " + path.string() + " could not be read nor moved to " +
+                 aside.string() + " (" + ec.message() + "); playing this run without saving");
     return std::nullopt;
   }
-  Log::line("user data: " + path.string() + " could not be read; moved to " + aside.string() +
-            " and starting as a new player");
+  Log::warning("user data: " + path.string() + " could not be read; moved to " + aside.string() +
+               " and starting as a new player");
   return aside;
 }
 

@@ -16,15 +16,15 @@ void ProgressDataParser::parseXml() {
   if (data == nullptr || !data->progressDataList.empty()) return;
   const auto text = engine().resources().loadText("xml/progressData");
   if (!text) {
-    platform::Log::line("Error while reading progressData.xml");
+    platform::Log::warning("Error while reading progressData.xml");
     return;
   }
   std::string problem;
   if (!parseProgressTable(*text, data->progressDataList, problem)) {
     // A table that breaks the rules is not used at all: a half table would put players
     // on wrong levels and cap their experience too low.
-    platform::Log::line("Error while reading progressData.xml");
-    platform::Log::line("progressData.xml: " + problem);
+    platform::Log::warning("Error while reading progressData.xml");
+    platform::Log::warning("progressData.xml: " + problem);
     return;
   }
   data->findCurLevel();

@@ -266,7 +266,8 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
     if (errnum != nullptr) *errnum = error != 0 ? error : EIO;
     std::error_code ignored;
     if (removeTmp) std::filesystem::remove(tmp, ignored);
-    Log::line("user data: could not write " + path.string() + " (" + why + "); kept the old file");
+    Log::warning("user data: could not write " + path.string() + " (" + why +
+                 "); kept the old file");
     return false;
   };
 

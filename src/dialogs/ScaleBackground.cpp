@@ -14,7 +14,7 @@ void ScaleBackground::awake() {
 void ScaleBackground::apply() {
   if (background == nullptr) return;
   if (pixelPerMeter <= 0 || width <= 0 || height <= 0) {
-    platform::Log::line("ScaleBackground on " + gameObject().name() + " has no picture size");
+    platform::Log::warning("ScaleBackground on " + gameObject().name() + " has no picture size");
     return;
   }
   const platform::Camera& cam = engine().camera();

@@ -44,13 +44,13 @@ void MainMenuParser::parseXml() {
   read_ = true;
   const auto text = engine().resources().loadText("xml/mainMenu/menu");
   if (!text) {
-    platform::Log::line("Error while reading menu.xml");
+    platform::Log::warning("Error while reading menu.xml");
     return;
   }
   std::vector<std::string> problems;
   auto rows = parseMenuFile(*text, problems);
-  if (!rows) platform::Log::line("Error while reading menu.xml");
-  for (const std::string& problem : problems) platform::Log::line(problem);
+  if (!rows) platform::Log::warning("Error while reading menu.xml");
+  for (const std::string& problem : problems) platform::Log::warning(problem);
   if (!rows) return;
   mainMenuDataList = std::move(*rows);
 }

@@ -29,7 +29,7 @@ void append(const nlohmann::ordered_json& event) {
   std::ofstream out(s.file, std::ios::app);
   if (out) out << jsonText(event) << '\n';
   if (out) return;
-  if (!s.warned) Log::line("Analytics: cannot write " + s.file.string());
+  if (!s.warned) Log::warning("Analytics: cannot write " + s.file.string());
   s.warned = true;
 }
 
@@ -66,7 +66,7 @@ void Analytics::adEvent(const std::string& action, const std::string& adType,
   State& s = state();
   // A service started by an earlier run (another data folder) is not this run's.
   if (!s.initialised || s.dataDir != Engine::current().dataDir()) {
-    if (!s.warned) Log::line("Analytics is not started; ad events are not recorded");
+    if (!s.warned) Log::warning("Analytics is not started; ad events are not recorded");
     s.warned = true;
     return;
   }

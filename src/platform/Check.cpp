@@ -11,7 +11,7 @@ namespace bingo::platform::detail {
 bool checkFailed(const char* condition, std::string_view message, const char* file, int line) {
   const std::string text = "Check failed: " + std::string(message) + " (" + condition + ", " +
                            file + ":" + std::to_string(line) + ")";
-  Log::line(text);
+  Log::error(text);
 #ifndef NDEBUG
   std::fprintf(stderr, "%s\n", text.c_str());
   std::abort();

@@ -7,7 +7,9 @@ namespace bingo::platform {
 const char* CommandLine::usage() {
   return "usage: bingo [--headless] [--data-dir DIR] [--seed N] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
          "             [--device WxH@DPI] [--videos ready|none|fail] [--store sandbox|off]\n"
-         "             [--script FILE|-] [--autoplay ROUNDS]\n";
+         "             [--script FILE|-] [--autoplay ROUNDS] [--verbose]\n"
+         "Standard error shows warnings and errors; --verbose shows every log line.\n"
+         "log.txt in the data folder always keeps every line.\n";
 }
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args,
@@ -26,6 +28,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
       cl.headless = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
+    } else if (a == "--verbose") {
+      cl.verbose = true;
     } else if (a == "--data-dir") {
       const auto* v = value();
       if (v == nullptr) return std::nullopt;

@@ -26,6 +26,8 @@ struct CommandLine {
   std::optional<std::string> script;  // a file, or "-" for standard input
   std::optional<int> autoplay;
   bool help = false;
+  // Every log line on standard error, not only warnings and errors.
+  bool verbose = false;
 
   // nullopt with `error` set when an option is unknown or its value is malformed.
   static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);

@@ -53,8 +53,8 @@ DataFolder::Claim DataFolder::claim(const std::filesystem::path& dir) {
   if (fd < 0) {
     // Nothing can be written here at all, so a second copy could not overwrite saves
     // either; the game says it cannot save.
-    Log::line("data folder: no lock file (" + std::string(std::strerror(errno)) +
-              "); the folder cannot be written");
+    Log::warning("data folder: no lock file (" + std::string(std::strerror(errno)) +
+                 "); the folder cannot be written");
     return {std::unique_ptr<DataFolder>(new DataFolder(dir, -1)), Problem::None, {}};
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -262,7 +262,7 @@ bool Engine::hasScene(const std::string& name) const {
 
 void Engine::loadScene(const std::string& name) {
   if (!hasScene(name)) {
-    Log::line("Scene not found: " + name);
+    Log::warning("Scene not found: " + name);
     return;
   }
   pendingScene_ = name;
@@ -330,7 +330,7 @@ std::vector<std::string> Engine::templatePaths() const {
 GameObject* Engine::instantiate(const std::string& path, GameObject* parent) {
   const auto it = templates_.find(path);
   if (it == templates_.end()) {
-    Log::line("Template not found: " + path);
+    Log::warning("Template not found: " + path);
     return nullptr;
   }
   const auto slash = path.rfind('/');

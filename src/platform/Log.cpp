@@ -11,6 +11,7 @@ struct State {
   std::mutex mutex;  // the log may be written from the timer thread's error paths
   std::ofstream file;
   bool echo = true;
+  Level stderrLevel = Level::Warning;
   std::vector<std::string> recent;
 };
 
@@ -22,9 +23,21 @@ State& state() {
 }  // namespace
 
 void line(std::string_view text) {
+  write(Level::Info, text);
+}
+
+void warning(std::string_view text) {
+  write(Level::Warning, text);
+}
+
+void error(std::string_view text) {
+  write(Level::Error, text);
+}
+
+void write(Level level, std::string_view text) {
   State& s = state();
   const std::lock_guard lock(s.mutex);
-  if (s.echo) {
+  if (s.echo && level >= s.stderrLevel) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
   }
   if (s.file.is_open()) {
@@ -47,6 +60,12 @@ void closeFile() {
   State& s = state();
   const std::lock_guard lock(s.mutex);
   s.file.close();
+}
+
+void setStderrLevel(Level lowest) {
+  State& s = state();
+  const std::lock_guard lock(s.mutex);
+  s.stderrLevel = lowest;
 }
 
 void setEchoToStderr(bool on) {

@@ -92,7 +92,7 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
   }
   std::filesystem::rename(file, aside, ec);
   if (ec) {
-    Log::line("preferences: could not move " + utf8Path(file) + " aside: " + ec.message());
+    Log::warning("preferences: could not move " + utf8Path(file) + " aside: " + ec.message());
     return std::nullopt;
   }
   for (const char* suffix : {"-journal", "-wal", "-shm"}) {
@@ -103,8 +103,8 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
     sideAside += suffix;
     std::filesystem::rename(side, sideAside, ec);
   }
-  Log::line("preferences: " + utf8Path(file) + " could not be read; moved to " + utf8Path(aside) +
-            " and starting afresh");
+  Log::warning("preferences: " + utf8Path(file) + " could not be read; moved to " +
+               utf8Path(aside) + " and starting afresh");
   return aside;
 }
 
@@ -207,7 +207,7 @@ struct PreferenceStore::Impl {
 
   // Logs the failure; false, for the caller to hand on.
   bool fail(const std::string& what) const {
-    Log::line("preferences: " + what + ": " + (db ? sqlite3_errmsg(db) : "no database"));
+    Log::warning("preferences: " + what + ": " + (db ? sqlite3_errmsg(db) : "no database"));
     return false;
   }
   // A write that did not reach the file is counted, for the game to tell the player.
@@ -223,21 +223,21 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file)
   const std::string name = utf8Path(file);
   std::string error;
   if (impl_->open(name, error)) return;
-  Log::line("preferences: cannot open " + name + ": " + error);
+  Log::warning("preferences: cannot open " + name + ": " + error);
   impl_->trouble.setAside = moveAside(file);
   if (impl_->trouble.setAside && impl_->open(name, error)) return;
   impl_->trouble.notKept = error;
   impl_->trouble.notKeptErrno = impl_->openErrno;
   if (!impl_->open(kMemory, error)) {
-    Log::line("preferences: no database at all (" + error + "); nothing will be kept");
+    Log::warning("preferences: no database at all (" + error + "); nothing will be kept");
     return;
   }
-  Log::line("preferences: kept in memory for this run; changes will not be saved");
+  Log::warning("preferences: kept in memory for this run; changes will not be saved");
 }
 
 PreferenceStore::PreferenceStore() : impl_(std::make_unique<Impl>()) {
   std::string error;
-  if (!impl_->open(kMemory, error)) Log::line("preferences: no in-memory database: " + error);
+  if (!impl_->open(kMemory, error)) Log::warning("preferences: no in-memory database: " + error);
 }
 
 PreferenceStore::~PreferenceStore() = default;

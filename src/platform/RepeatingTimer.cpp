@@ -25,9 +25,9 @@ void runTick(const std::function<void()>& onTick) {
   try {
     if (onTick) onTick();
   } catch (const std::exception& e) {
-    Log::line(std::string("timer callback failed: ") + e.what());
+    Log::error(std::string("timer callback failed: ") + e.what());
   } catch (...) {
-    Log::line("timer callback failed with an unknown exception");
+    Log::error("timer callback failed with an unknown exception");
   }
 }
 

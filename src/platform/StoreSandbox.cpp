@@ -182,7 +182,7 @@ void StoreSandbox::confirm() {
   auto orders = readPendingOrders(dir);
   orders.push_back({product->definition.id, orderId});
   if (!dir.empty() && !writePendingOrders(dir, orders)) {
-    Log::line("Store sandbox: cannot record order " + orderId);
+    Log::warning("Store sandbox: cannot record order " + orderId);
   }
   Log::line("Store sandbox: paid " + product->definition.id + ", order " + orderId);
   if (listener_ == nullptr) {
@@ -223,7 +223,7 @@ std::vector<PendingOrder> StoreSandbox::readPendingOrders(const std::filesystem:
   text << in.rdbuf();
   const auto json = nlohmann::json::parse(text.str(), nullptr, false);
   if (!json.is_array()) {
-    Log::line("Store sandbox: " + file.string() + " is unreadable; no pending orders");
+    Log::warning("Store sandbox: " + file.string() + " is unreadable; no pending orders");
     return orders;
   }
   for (const auto& entry : json) {
@@ -266,7 +266,7 @@ bool StoreSandbox::removePendingOrder(const std::filesystem::path& dataDir,
       std::erase_if(orders, [&orderId](const PendingOrder& o) { return o.sdkOrderID == orderId; });
   if (removed == 0) return false;
   if (!writePendingOrders(dataDir, orders)) {
-    Log::line("Store sandbox: cannot update " + ordersPath(dataDir).string());
+    Log::warning("Store sandbox: cannot update " + ordersPath(dataDir).string());
   }
   return true;
 }

@@ -98,7 +98,7 @@ bool PublisherSdk::hasRewardedVideo(const std::string& entrance) const {
 
 void PublisherSdk::showRewardVideoAd(const std::string& entrance) {
   if (video_.showing()) {
-    Log::line("showRewardVideoAd: a video is already showing");
+    Log::warning("showRewardVideoAd: a video is already showing");
     return;
   }
   const auto error = [entrance](int code, const std::string& msg) {

@@ -107,7 +107,7 @@ platform::PurchaseProcessingResult Purchaser::ProcessPurchase(const platform::Pu
     Log::line("ProcessPurchase: PASS. Product: '" + id + "'");
     (void)creditPack(id, PackDelivery::Completed);
   } else {
-    Log::line("ProcessPurchase: FAIL. Unrecognized product: '" + id + "'");
+    Log::warning("ProcessPurchase: FAIL. Unrecognized product: '" + id + "'");
   }
   // Complete either way: the store does not deliver it again.
   return platform::PurchaseProcessingResult::Complete;

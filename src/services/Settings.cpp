@@ -41,7 +41,7 @@ Settings& storage() {
 }
 
 void missing(const std::string& what) {
-  platform::Log::line("settings.xml has no " + what + "; using the built-in value");
+  platform::Log::warning("settings.xml has no " + what + "; using the built-in value");
 }
 
 // An attribute of the first element with this tag; keeps `value` when absent.
@@ -74,14 +74,14 @@ Settings Settings::builtIn() {
 Settings Settings::parse(std::optional<std::string_view> text) {
   Settings s = builtIn();
   if (!text) {
-    platform::Log::line("Error while reading settings.xml; using the built-in settings");
+    platform::Log::warning("Error while reading settings.xml; using the built-in settings");
     return s;
   }
   std::string error;
   const auto doc = platform::XmlDocument::parse(*text, &error);
   if (!doc) {
-    platform::Log::line("Error while reading settings.xml (" + error +
-                        "); using the built-in settings");
+    platform::Log::warning("Error while reading settings.xml (" + error +
+                           "); using the built-in settings");
     return s;
   }
   readAttribute(*doc, "store", "link", s.storeLink);

@@ -38,7 +38,7 @@ constexpr std::array<Pack, Settings::kProductCount> kPacks{{
 
 data::GameDataController* wallet() {
   data::GameDataController* data = data::GameDataController::instance();
-  if (data == nullptr) platform::Log::line("No player profile: the pack is not credited");
+  if (data == nullptr) platform::Log::warning("No player profile: the pack is not credited");
   return data;
 }
 }  // namespace

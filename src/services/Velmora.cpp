@@ -149,7 +149,7 @@ void Velmora::start() {
   if (gInstance != this) return;  // a duplicate on its way out
   PublisherSdk* sdk = PublisherSdk::current();
   if (sdk == nullptr) {
-    Log::line("No services SDK: no rewarded videos, no pending purchases");
+    Log::warning("No services SDK: no rewarded videos, no pending purchases");
     return;
   }
   sdk->init([](const std::string& result) { Log::line("init success: " + result); },
@@ -185,7 +185,7 @@ bool Velmora::IsRewardedVideoAvailable(const std::string& entrance) const {
 void Velmora::ShowRewardedVideo(const std::string& entrance) {
   PublisherSdk* sdk = PublisherSdk::current();
   if (sdk == nullptr) {
-    Log::line("ShowRewardedVideo: no services SDK");
+    Log::warning("ShowRewardedVideo: no services SDK");
     return;
   }
   sdk->showRewardVideoAd(entrance);
@@ -194,7 +194,7 @@ void Velmora::ShowRewardedVideo(const std::string& entrance) {
 void Velmora::PurchaseItem(const std::string& itemId) {
   Purchaser* store = Purchaser::Instance();
   if (store == nullptr) {
-    Log::line("PurchaseItem: no store module");
+    Log::warning("PurchaseItem: no store module");
     return;
   }
   store->BuyConsumable(itemId);
@@ -239,7 +239,7 @@ void Velmora::rewardVideo(const std::string& entrance) {
     }
     auto* data = data::GameDataController::instance();
     if (data == nullptr) {
-      Log::line("No player profile: the " + entrance + " reward is not credited");
+      Log::warning("No player profile: the " + entrance + " reward is not credited");
       return;
     }
     switch (reward.wallet) {
@@ -263,7 +263,7 @@ void Velmora::rewardVideo(const std::string& entrance) {
     }
     return;
   }
-  Log::line("A rewarded video for an unknown entrance: " + entrance);
+  Log::warning("A rewarded video for an unknown entrance: " + entrance);
 }
 
 }  // namespace bingo::services

@@ -13,7 +13,7 @@ TEST(CommandLine, ReadsEveryOption) {
   const auto cl = CommandLine::parse(
       {"--headless", "--data-dir", "/tmp/run 1", "--seed", "18446744073709551615", "--now",
        "2026-02-28 23:59:59", "--device", "2560x1600@300", "--videos", "fail", "--store", "off",
-       "--script", "-", "--autoplay", "3"},
+       "--script", "-", "--autoplay", "3", "--verbose"},
       error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->headless);
@@ -29,6 +29,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(cl->store, StoreMode::Off);
   EXPECT_EQ(cl->script, "-");
   EXPECT_EQ(cl->autoplay, 3);
+  EXPECT_TRUE(cl->verbose);
   EXPECT_FALSE(cl->help);
 }
 
@@ -37,6 +38,7 @@ TEST(CommandLine, NothingGivenMeansAWindowWithDefaults) {
   const auto cl = CommandLine::parse({}, error);
   ASSERT_TRUE(cl);
   EXPECT_FALSE(cl->headless);
+  EXPECT_FALSE(cl->verbose) << "standard error shows only warnings and errors";
   EXPECT_FALSE(cl->seed || cl->device || cl->now || cl->script || cl->autoplay || cl->dataDir);
   EXPECT_EQ(cl->videos, VideoMode::Ready);
   EXPECT_EQ(cl->store, StoreMode::Sandbox);
@@ -100,6 +102,7 @@ TEST(CommandLine, LaterOptionWinsAndHelpIsNoError) {
   EXPECT_EQ(cl->seed, 7u);
   EXPECT_TRUE(cl->help);
   EXPECT_NE(std::string(CommandLine::usage()).find("--device WxH@DPI"), std::string::npos);
+  EXPECT_NE(std::string(CommandLine::usage()).find("--verbose"), std::string::npos);
 }
 
 }  // namespace

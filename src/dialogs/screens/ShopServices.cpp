@@ -18,7 +18,7 @@ bool ShopServices::isVideoAvailable(const std::string& entrance) {
 bool ShopServices::showVideo(const std::string& entrance) {
   Velmora* bridge = Velmora::instance();
   if (bridge == nullptr) {
-    platform::Log::line("No services bridge: no video for " + entrance);
+    platform::Log::warning("No services bridge: no video for " + entrance);
     return false;
   }
   bridge->ShowRewardedVideo(entrance);
@@ -56,7 +56,7 @@ const std::string& ShopServices::productId(StorePack pack) {
 void ShopServices::purchase(StorePack pack) {
   Velmora* bridge = Velmora::instance();
   if (bridge == nullptr) {
-    platform::Log::line(std::string("No services bridge: cannot buy ") + packInfo(pack).name);
+    platform::Log::warning(std::string("No services bridge: cannot buy ") + packInfo(pack).name);
     return;
   }
   bridge->PurchaseItem(productId(pack));

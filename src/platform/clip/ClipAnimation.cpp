@@ -40,7 +40,7 @@ std::shared_ptr<const ClipAnimation> ClipAnimation::load(const Resources& resour
   const auto written = fs::last_write_time(file, ec);
   const auto size = ec ? 0 : fs::file_size(file, ec);
   if (ec) {
-    Log::line("Clip not found: " + std::string(path));
+    Log::warning("Clip not found: " + std::string(path));
     return nullptr;
   }
   auto key = std::make_pair(file, std::string(texturePrefix));
@@ -55,7 +55,7 @@ std::shared_ptr<const ClipAnimation> ClipAnimation::load(const Resources& resour
   std::string error = "cannot be read";
   auto parsed = in.is_open() ? ClipFile::parse(text.str(), &error) : std::nullopt;
   if (!parsed) {
-    Log::line("Clip " + std::string(path) + " is broken: " + error);
+    Log::warning("Clip " + std::string(path) + " is broken: " + error);
     return nullptr;
   }
   for (auto& movie : parsed->movies) {

@@ -18,7 +18,7 @@ ClipMovie* ClipPlayer::attachMovie(std::string_view linkage, std::string name, i
   const auto it = std::find_if(movies.begin(), movies.end(),
                                [&](const ClipFile::Movie& m) { return m.linkage == linkage; });
   if (it == movies.end()) {
-    Log::line("Clip " + animation_->path() + " has no movie " + std::string(linkage));
+    Log::warning("Clip " + animation_->path() + " has no movie " + std::string(linkage));
     return nullptr;
   }
   const auto index = static_cast<std::size_t>(it - movies.begin());

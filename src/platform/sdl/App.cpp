@@ -187,6 +187,7 @@ int runScript(ScriptRunner& runner, const std::string& script) {
 }  // namespace
 
 int runGame(const CommandLine& cl, const GameSetup& setup, const char* argv0) {
+  Log::setStderrLevel(cl.verbose ? Log::Level::Info : Log::Level::Warning);
   // Standard output belongs to the script's JSON lines; the log goes elsewhere.
   EngineConfig config;
   config.headless = cl.headless;

@@ -24,7 +24,7 @@ bool SdlBackend::ensureAudio() {
   audioTried_ = true;
   if (window_ == nullptr) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
-    Log::line(std::string("No sound: ") + Mix_GetError());
+    Log::warning(std::string("No sound: ") + Mix_GetError());
     return false;
   }
   Mix_Init(MIX_INIT_OGG);
@@ -51,7 +51,7 @@ Mix_Chunk* SdlBackend::chunk(const std::filesystem::path& file) {
   const std::string key = file.string();
   if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
   Mix_Chunk* c = Mix_LoadWAV(key.c_str());
-  if (c == nullptr) Log::line("Sound cannot be read: " + key);
+  if (c == nullptr) Log::warning("Sound cannot be read: " + key);
   chunks_[key] = c;
   return c;
 }
@@ -73,7 +73,7 @@ void SdlBackend::playMusic(const std::filesystem::path& file, float volume) {
   if (music_ != nullptr) Mix_FreeMusic(music_);
   music_ = Mix_LoadMUS(file.string().c_str());
   if (music_ == nullptr) {
-    Log::line("Music cannot be read: " + file.string());
+    Log::warning("Music cannot be read: " + file.string());
     return;
   }
   Mix_VolumeMusic(toMixVolume(volume));

@@ -28,14 +28,14 @@ bool initSdlOnce(Uint32 flags) {
 SdlBackend::SdlBackend(const std::filesystem::path& assetDir) : resources_(assetDir) {}
 
 std::unique_ptr<SdlBackend> SdlBackend::createHeadless(const std::filesystem::path& assetDir) {
-  if (!initSdlOnce(0)) Log::line(std::string("SDL could not start: ") + SDL_GetError());
+  if (!initSdlOnce(0)) Log::error(std::string("SDL could not start: ") + SDL_GetError());
   return std::unique_ptr<SdlBackend>(new SdlBackend(assetDir));
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::createWindow(const std::filesystem::path& assetDir,
                                                      const WindowOptions& options) {
   if (!initSdlOnce(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) {
-    Log::line(std::string("SDL could not start: ") + SDL_GetError());
+    Log::error(std::string("SDL could not start: ") + SDL_GetError());
     return nullptr;
   }
   auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(assetDir));
@@ -52,14 +52,14 @@ std::unique_ptr<SdlBackend> SdlBackend::createWindow(const std::filesystem::path
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
                        winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (backend->window_ == nullptr) {
-    Log::line(std::string("No window: ") + SDL_GetError());
+    Log::error(std::string("No window: ") + SDL_GetError());
     return nullptr;
   }
   SDL_Renderer* r = SDL_CreateRenderer(backend->window_, -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (r == nullptr) r = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
   if (r == nullptr) {
-    Log::line(std::string("No renderer: ") + SDL_GetError());
+    Log::error(std::string("No renderer: ") + SDL_GetError());
     SDL_DestroyWindow(backend->window_);
     backend->window_ = nullptr;
     return nullptr;
@@ -145,7 +145,7 @@ bool SdlBackend::screenshot(const std::vector<DrawItem>& items, Color clear,
     if (offscreen_.target != nullptr)
       offscreen_.renderer = SDL_CreateSoftwareRenderer(offscreen_.target);
     if (offscreen_.renderer == nullptr) {
-      Log::line(std::string("Screenshot failed: ") + SDL_GetError());
+      Log::warning(std::string("Screenshot failed: ") + SDL_GetError());
       destroyRenderer(offscreen_);
       return false;
     }
@@ -153,7 +153,7 @@ bool SdlBackend::screenshot(const std::vector<DrawItem>& items, Color clear,
   }
   draw(offscreen_, items, clear);
   if (IMG_SavePNG(offscreen_.target, file.string().c_str()) != 0) {
-    Log::line("Screenshot failed: cannot write " + file.string());
+    Log::warning("Screenshot failed: cannot write " + file.string());
     return false;
   }
   return true;
@@ -174,7 +174,8 @@ RenderStats SdlBackend::renderStats() const {
 
 void SdlBackend::openUrl(const std::string& url) {
   if (window_ == nullptr) return;  // headless runs only log the link
-  if (SDL_OpenURL(url.c_str()) != 0) Log::line(std::string("Cannot open link: ") + SDL_GetError());
+  if (SDL_OpenURL(url.c_str()) != 0)
+    Log::warning(std::string("Cannot open link: ") + SDL_GetError());
 }
 
 void SdlBackend::keepAwake(bool on) {

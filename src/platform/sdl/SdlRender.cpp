@@ -54,7 +54,7 @@ TTF_Font* SdlBackend::font(FontFace face, int px, bool outline, int outlinePx) {
     const auto file = resources_.fontFile(face);
     TTF_Font* f = file ? TTF_OpenFont(file->string().c_str(), 32) : nullptr;
     if (f == nullptr) {
-      if (!fontError_) Log::line("Font not found; text is not drawn");
+      if (!fontError_) Log::warning("Font not found; text is not drawn");
       fontError_ = true;
       return nullptr;
     }
@@ -122,7 +122,7 @@ SdlBackend::Texture* SdlBackend::spriteTexture(Renderer& r, const std::string& n
     }
   }
   if (surface == nullptr) {
-    Log::line("Sprite cannot be drawn: " + name);
+    Log::warning("Sprite cannot be drawn: " + name);
   } else {
     t.texture = SDL_CreateTextureFromSurface(r.renderer, surface);
     t.width = surface->w;
