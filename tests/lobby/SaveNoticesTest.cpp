@@ -280,6 +280,20 @@ TEST_F(SaveNotices, ADamagedSettingsFileIsSaidAfterTheProgressFile) {
   EXPECT_EQ(topDialog(), "");
 }
 
+// A settings file that cannot be opened at all (a folder stands in its name): the game
+// plays with its settings in memory and says they are not saved.
+TEST_F(SaveNotices, SettingsThatCannotBeKeptAreSaid) {
+  fs::create_directory(dir_.path() / "prefs.sqlite");
+  launch();
+  frames(2);
+  ASSERT_EQ(topDialog(), kNotice);
+  EXPECT_EQ(labelText("ribbon/title"), "Settings not saved");
+  EXPECT_NE(labelText("textLabel").find("kept until you close the game"), std::string::npos);
+  pressOk();
+  EXPECT_EQ(topDialog(), "");
+  EXPECT_TRUE(GameDataController::instance()->musicOn);
+}
+
 // A file the game may not open for now is not damaged: it stays as it is, nothing is
 // written over it, and once it can be read it is loaded.
 TEST_F(SaveNotices, AFileClosedToTheGameIsKeptAndLoadedOnceItOpens) {
