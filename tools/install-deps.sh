@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dosis fonts-lato
   clang-format
+  python3  # the art generators and the test that the committed art equals their output
   xvfb xauth
 )
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Regenerates every generated asset: the sprites, room backgrounds, room buttons and clips
-# (tools/art), then the sounds (tools/audio, about a minute; it installs the sound tools it
+# (tools/art), then the sounds (tools/audio, some 40 seconds; it installs the sound tools it
 # needs). The results are committed, so the game never needs these scripts.
 # Usage: tools/art/generate-all.sh [--art-only] [--out DIR]
 #   --art-only  skip the sounds
