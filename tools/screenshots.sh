@@ -94,5 +94,40 @@ SCRIPT
     printf 'wallet coins 150\nwaitfor saveNoticeDialog(Clone) 5\nwait 1\n'
     echo "screenshot $out/notice-notsaved-$mode.png"
   } | "$game" --headless --seed 3 --data-dir "$data" --device "${devices[$mode]}" --script - >/dev/null 2>&1
+  # The settings, then a round with the colour-blind daubs, large numbers and captions
+  # switched on there (reduced motion too: the announcements slide without a bounce).
+  rm -rf "${data:?}"/*
+  "$game" --headless --seed 4 --data-dir "$data" --device "${devices[$mode]}" \
+    --script - >/dev/null 2>&1 <<SCRIPT
+waitfor menuItem(Clone) 10
+wait 1.5
+tap settingsButton
+wait 1.2
+tap secondButtonVolumeDown
+tap secondButtonVolumeDown
+screenshot $out/settings-$mode.png
+tap colourBlindDaubs
+tap largeNumbers
+tap captions
+tap reducedMotion
+wait 0.2
+screenshot $out/settings-options-$mode.png
+ledger ticketsCountToPlay 3
+wallet totalGames 5
+scene GameplayScene
+wait 1.2
+screenshot $out/option-reducedmotion-$mode.png
+waitfor ballsController 5
+wait 11.6
+tap ticketController(Clone)/tile0
+wait 3.2
+tap ticketController(Clone)/tile10
+tap ticketController(Clone)/tile11
+tap ticketController(Clone)/tile12
+wait 1
+waitfor captionLabel 6
+wait 0.3
+screenshot $out/option-daubs-numbers-captions-$mode.png
+SCRIPT
 done
 echo "screenshots written to $out" >&2

@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "data/PlayerOptions.h"
 #include "data/PrefKeys.h"
 #include "data/Saturating.h"
 #include "data/UiMode.h"
@@ -434,6 +435,7 @@ void GameDataController::readSoundSettings() {
   musicOn = readSwitch(PrefKeys::kMusicOn);
   soundsOn = readSwitch(PrefKeys::kSoundsOn);
   voiceOn = readSwitch(PrefKeys::kVoiceOn);
+  Options::load(engine());
   onMusicSwitched.invoke();
 }
 

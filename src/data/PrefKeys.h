@@ -12,6 +12,16 @@ inline constexpr const char* kMusicOn = "musicOn";
 inline constexpr const char* kSoundsOn = "soundsOn";
 inline constexpr const char* kVoiceOn = "voiceOn";
 
+// The player's options (absent: the default). Volumes are int percent 0-100 (default
+// 100); the others int 0/1 (default 0, the game's usual look).
+inline constexpr const char* kMusicVolume = "musicVolume";
+inline constexpr const char* kEffectsVolume = "effectsVolume";
+inline constexpr const char* kVoiceVolume = "voiceVolume";
+inline constexpr const char* kColourBlindDaubs = "colourBlindDaubs";
+inline constexpr const char* kLargeNumbers = "largeNumbers";
+inline constexpr const char* kCaptions = "captions";
+inline constexpr const char* kReducedMotion = "reducedMotion";
+
 // The player.
 inline constexpr const char* kUserName = "userName";
 inline constexpr const char* kPlayerId = "playerId";

@@ -148,6 +148,20 @@ bool TweenManager::step(Running& r, float dt) {
     if (r.elapsed + kTolerance < r.def.delay) return true;
     r.elapsed -= r.def.delay;
     r.begun = true;
+    if (reducedMotion_ && r.def.kind != TweenKind::Value) {
+      if (r.def.pingPong) return false;
+      r.def.duration *= 0.5f;
+      switch (r.def.ease) {
+        case Ease::EaseOutBack:
+        case Ease::EaseInBack:
+        case Ease::EaseOutElastic:
+        case Ease::EaseInElastic:
+          r.def.ease = Ease::EaseOutQuad;
+          break;
+        default:
+          break;
+      }
+    }
     if (target != nullptr) r.from = read(*target, r.def.kind);
     if (r.def.onStart) {
       auto fn = r.def.onStart;

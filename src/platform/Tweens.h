@@ -82,6 +82,11 @@ class TweenManager {
   void cancelTarget(GameObject::Id target);
   [[nodiscard]] std::size_t count() const;
 
+  // The player's reduced-motion option: moves, scales and turns run half as long without
+  // overshoot or wobble, and endless back-and-forth motion stays still.
+  void setReducedMotion(bool on) { reducedMotion_ = on; }
+  [[nodiscard]] bool reducedMotion() const { return reducedMotion_; }
+
   // Shorthands that read like the game's own calls.
   Tween moveLocal(const GameObject& obj, Vec3 to, float duration);
   Tween scaleLocal(const GameObject& obj, Vec3 to, float duration);
@@ -118,6 +123,7 @@ class TweenManager {
   std::vector<Running> tweens_;
   std::vector<std::unique_ptr<Sequence>> sequences_;
   std::uint64_t nextId_ = 1;
+  bool reducedMotion_ = false;
 };
 
 }  // namespace bingo::platform

@@ -46,8 +46,9 @@ void buildCell(Engine& engine, GameObject& root) {
   kit::sprite(engine, area, "cellBg", "gameplay/cell", {0, 0, 0});
   tile->daubMark = kit::sprite(engine, area, "daub", "gameplay/daub", {0, 0, -0.002f});
   tile->daubMark->gameObject().setLocalScale({0, 0, 0});
-  tile->numberLabel = kit::label(engine, area, "number", "", {0, 0.005f, -0.003f}, 0.25f,
-                                 TicketTile::kNumberColor, FontFace::Display);
+  tile->numberLabel =
+      kit::label(engine, area, "number", "", {0, 0.005f, -0.003f}, TicketTile::kNumberSize,
+                 TicketTile::kNumberColor, FontFace::Display);
   tile->additionalSprite = kit::sprite(engine, &root, "additionalSprite", "gameplay/ticketCoin",
                                        {0.13f, -0.13f, -0.006f});
   tile->additionalSprite->gameObject().setActive(false);

@@ -4,6 +4,7 @@
 
 #include "clips/ClipTemplates.h"
 #include "data/GameDataController.h"
+#include "data/PlayerOptions.h"
 #include "data/Saturating.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -82,7 +83,12 @@ void TicketTile::showDaub(bool daubed) {
   if (numberLabel != nullptr)
     numberLabel->setColor(daubed && !wrong ? platform::Color::white() : kNumberColor);
   if (daubMark != nullptr) {
-    daubMark->setSpriteName(wrong ? kWrongDaubSprite : kDaubSprite);
+    const bool safe = data::Options::current().colourBlindDaubs;
+    if (wrong) {
+      daubMark->setSpriteName(safe ? kSafeWrongDaubSprite : kWrongDaubSprite);
+    } else {
+      daubMark->setSpriteName(safe ? kSafeDaubSprite : kDaubSprite);
+    }
     const float s = daubed ? 1.0f : 0.0f;
     daubMark->gameObject().setLocalScale({s, s, s});
   }
@@ -102,7 +108,10 @@ void TicketTile::greyOut() {
 
 void TicketTile::setNumber(int n) {
   tileNumber = n;
-  if (numberLabel != nullptr) numberLabel->setText(std::to_string(n));
+  if (numberLabel != nullptr) {
+    numberLabel->setText(std::to_string(n));
+    numberLabel->setSize(data::Options::current().largeNumbers ? kLargeNumberSize : kNumberSize);
+  }
   if (n != kWildNumber) return;
   if (numberLabel != nullptr) numberLabel->setText("");
   if (additionalSprite != nullptr) {

@@ -22,6 +22,11 @@ class TicketTile : public platform::Behaviour {
   // A daub on a number not called: hollow and struck, until it is undone and redone.
   static constexpr const char* kWrongDaubSprite = "gameplay/daubWrong";
   static constexpr const char* kWinDaubSprite = "gameplay/daubWin";
+  // The colour-blind option's pair: blue and ticked, orange and hollow.
+  static constexpr const char* kSafeDaubSprite = "gameplay/daubSafe";
+  static constexpr const char* kSafeWrongDaubSprite = "gameplay/daubWrongSafe";
+  static constexpr float kNumberSize = 0.25f;
+  static constexpr float kLargeNumberSize = 0.32f;
 
   platform::Button* button = nullptr;
   platform::Sprite* additionalSprite = nullptr;

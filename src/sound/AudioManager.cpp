@@ -1,8 +1,15 @@
 #include "sound/AudioManager.h"
 
+#include <sstream>
+
 #include "data/GameDataController.h"
+#include "data/PlayerOptions.h"
+#include "palette/Palette.h"
 #include "platform/Engine.h"
+#include "platform/Label.h"
 #include "platform/Log.h"
+#include "platform/SceneKit.h"
+#include "platform/Sprite.h"
 
 namespace bingo::sound {
 namespace {
@@ -25,6 +32,36 @@ void AudioManager::awake() {
   }
   gInstance = this;
   if (gameObject().parent() == nullptr) engine().dontDestroyOnLoad(&gameObject());
+  buildCaption();
+}
+
+void AudioManager::buildCaption() {
+  if (const auto text = engine().resources().loadText("Audio/captions")) {
+    std::istringstream in(*text);
+    std::string line;
+    while (std::getline(in, line)) {
+      const auto tab = line.find('\t');
+      if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+      captions_[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+  }
+  // In front of everything, touching nothing: a caption never takes a tap.
+  captionBar_ = platform::kit::sprite(engine(), &gameObject(), "captionBar", "gameplay/noticeBar",
+                                      {0, -3.55f, -9.0f});
+  captionBar_->gameObject().setLocalScale({3.2f, 1.1f, 1});
+  caption_ = platform::kit::label(engine(), &gameObject(), "captionLabel", "", {0, -3.55f, -9.01f},
+                                  0.4f, palette::kCardCream);
+  caption_->setMaxWidth(6.3f);
+  captionBar_->gameObject().setActive(false);
+  caption_->gameObject().setActive(false);
+}
+
+void AudioManager::caption(const std::string& text) {
+  if (caption_ == nullptr || captionBar_ == nullptr) return;
+  const bool show = !text.empty() && data::Options::current().captions;
+  if (show) caption_->setText(text);
+  caption_->gameObject().setActive(show);
+  captionBar_->gameObject().setActive(show);
 }
 
 void AudioManager::onEnable() {
@@ -168,6 +205,10 @@ void AudioManager::playBall(int ballId, int ballNumber) {
     voice_.push_back({"Audio/Bingo/Phrases/phrase_" + std::to_string(ballNumber), 0});
   }
   voice_.push_back({"Audio/Bingo/Balls/ball_" + std::to_string(ballId), 0});
+  static constexpr const char* kLetters = "BINGO";
+  ballCaption_ = ballId >= 1 && ballId <= 5
+                     ? std::string(1, kLetters[ballId - 1]) + " " + std::to_string(ballNumber)
+                     : std::to_string(ballNumber);
   voice_.push_back({"", ballNumber});
   // A previous ball still being called gives way at once; a line being said ends first.
   if (callingBall_) engine().audio().stopClip(audioSource_);
@@ -207,6 +248,9 @@ void AudioManager::sayNext() {
       callingBall_ = false;
     } else {
       playOnAudioSource(step.clip);
+      // The nickname first, then the call itself.
+      const auto words = captions_.find(step.clip);
+      caption(words != captions_.end() ? words->second : ballCaption_);
     }
     saying_.clear();
     return;
@@ -218,12 +262,16 @@ void AudioManager::sayNext() {
     if (!line.players && engine().gameTime() - line.askedAt > kStaleAfter) continue;
     playOnAudioSource(line.clip);
     saying_ = line.clip;
+    const auto words = captions_.find(line.clip);
+    caption(words != captions_.end() ? words->second : std::string());
     return;
   }
 }
 
 void AudioManager::update(float /*dt*/) {
   sayNext();
+  if (caption_ != nullptr && caption_->gameObject().activeSelf() && !speaking() && voice_.empty())
+    caption({});
 }
 
 }  // namespace bingo::sound

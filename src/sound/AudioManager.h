@@ -3,8 +3,14 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <unordered_map>
 
 #include "platform/Behaviour.h"
+
+namespace bingo::platform {
+class Label;
+class Sprite;
+}  // namespace bingo::platform
 
 namespace bingo::sound {
 
@@ -61,6 +67,9 @@ class AudioManager : public platform::Behaviour {
   // one before it to finish.
   void playBall(int ballId, int ballNumber);
 
+  // With the captions option on, the words being said, at the bottom of the screen.
+  [[nodiscard]] const platform::Label* captionLabel() const { return caption_; }
+
   // A line waiting longer than this is no longer news.
   static constexpr double kStaleAfter = 4.0;
 
@@ -98,6 +107,12 @@ class AudioManager : public platform::Behaviour {
   };
   std::deque<Line> lines_;
   std::string saying_;  // the line on the audio source, empty during a ball
+  void caption(const std::string& text);
+  void buildCaption();
+  std::unordered_map<std::string, std::string> captions_;
+  std::string ballCaption_;
+  platform::Label* caption_ = nullptr;
+  platform::Sprite* captionBar_ = nullptr;
 };
 
 }  // namespace bingo::sound

@@ -7,6 +7,7 @@
 
 #include "RoundSession.h"
 #include "data/GameDataController.h"
+#include "data/PlayerOptions.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
@@ -256,6 +257,20 @@ TEST(Cell, WrongDaubSoundsWrongPaysNothingAndUndaubs) {
   EXPECT_EQ(cell.numberLabel->color(), TicketTile::kNumberColor);
   EXPECT_EQ(cell.daubMark->gameObject().localScale().x, 0.0f);
   EXPECT_TRUE(round.takeSounds().empty());
+}
+
+TEST(Cell, TheColourBlindOptionTellsDaubsApartByShapeAndSafeColours) {
+  RoundSession round({.seed = 5, .multiplier = 1, .rivals = false});
+  data::Options::set(round.engine(), data::Option::ColourBlindDaubs, true);
+  round.advanceTo(kPlayable);
+  const std::size_t wrong = uncalledCell(round);
+  ASSERT_LT(wrong, kCellCount);
+  round.tapCell(wrong);
+  EXPECT_EQ(round.cell(wrong).daubMark->spriteName(), TicketTile::kSafeWrongDaubSprite);
+  const std::size_t right = calledUndaubedCell(round);
+  ASSERT_LT(right, kCellCount);
+  round.tapCell(right);
+  EXPECT_EQ(round.cell(right).daubMark->spriteName(), TicketTile::kSafeDaubSprite);
 }
 
 TEST(Cell, AWrongDaubStaysWrongAfterTheCallUntilItIsRedone) {

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "data/GameDataController.h"
+#include "data/PlayerOptions.h"
 #include "data/PrefKeys.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
+#include "platform/Label.h"
 #include "platform/Log.h"
 
 namespace bingo::sound {
@@ -329,6 +331,68 @@ TEST_F(AudioManagerTest, TheMusicDucksWhileTheCallerSpeaks) {
   EXPECT_NEAR(engine().audio().duckGain(), platform::mix::kDuckedMusic, 0.05f);
   seconds(6);
   EXPECT_NEAR(engine().audio().duckGain(), 1.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace bingo::sound
+
+namespace bingo::sound {
+namespace {
+
+// What a run stored (the settings dialog's keys) is in force from the next start.
+TEST_F(AudioManagerTest, StoredOptionsApplyAtTheNextStart) {
+  launch([](platform::PreferenceStore& prefs) {
+    prefs.setInt(data::PrefKeys::kVoiceVolume, 40);
+    prefs.setInt(data::PrefKeys::kMusicVolume, 150);  // out of range: clamped
+    prefs.setInt(data::PrefKeys::kReducedMotion, 1);
+    prefs.setInt(data::PrefKeys::kCaptions, 1);
+  });
+  EXPECT_FLOAT_EQ(engine().audio().groupVolume(platform::SoundGroup::Voice), 0.4f);
+  EXPECT_FLOAT_EQ(engine().audio().groupVolume(platform::SoundGroup::Music), 1.0f);
+  EXPECT_FLOAT_EQ(engine().audio().groupVolume(platform::SoundGroup::Effects), 1.0f);
+  EXPECT_TRUE(engine().tweens().reducedMotion());
+  EXPECT_FALSE(data::Options::current().colourBlindDaubs);
+
+  // The voice group's slider scales what reaches the mixer.
+  (void)engine().audio().takeMixed();
+  audio().playRoundOverAnnounce();
+  const auto mixed = engine().audio().takeMixed();
+  ASSERT_EQ(mixed.size(), 1u);
+  EXPECT_FLOAT_EQ(mixed[0].gain, 0.4f * platform::mix::levelGain(platform::SoundGroup::Voice));
+
+  // Nothing stored: the defaults, and the usual look.
+  launch();
+  EXPECT_FALSE(engine().tweens().reducedMotion());
+  EXPECT_FALSE(data::Options::current().captions);
+  EXPECT_FLOAT_EQ(engine().audio().groupVolume(platform::SoundGroup::Voice), 1.0f);
+}
+
+TEST_F(AudioManagerTest, CaptionsShowTheCallersWordsWhileHeSpeaks) {
+  launch([](platform::PreferenceStore& prefs) { prefs.setInt(data::PrefKeys::kCaptions, 1); });
+  const platform::Label* caption = audio().captionLabel();
+  ASSERT_NE(caption, nullptr);
+  EXPECT_FALSE(caption->gameObject().activeInHierarchy());
+  audio().playBingoLeft(1);
+  seconds(0.1);
+  EXPECT_TRUE(caption->gameObject().activeInHierarchy());
+  EXPECT_EQ(caption->text(), "We have a winner!");
+  seconds(3);
+  EXPECT_FALSE(caption->gameObject().activeInHierarchy());
+  for (int n = 16; n <= 30; ++n) {
+    audio().playBall(2, n);
+    seconds(0.05);
+    // The nickname when one is drawn, the call itself otherwise.
+    const std::string call = "I " + std::to_string(n);
+    const std::string text = caption->text();
+    EXPECT_TRUE(text == call || text.find(std::to_string(n)) != std::string::npos) << text;
+    seconds(5.5);
+  }
+  EXPECT_FALSE(caption->gameObject().activeInHierarchy());
+
+  launch();  // captions off
+  audio().playBingoLeft(1);
+  seconds(0.1);
+  EXPECT_FALSE(audio().captionLabel()->gameObject().activeInHierarchy());
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ void buildOffer(GameObject& root) {
 
 void buildSettings(GameObject& root) {
   Engine& engine = root.engine();
-  frameWithBase(engine, root, "Settings", 6.4f, 4.8f);
+  frameWithBase(engine, root, "Settings", 11.4f, 7.6f);
   auto* dialog = root.addComponent<SettingsDialog>();
   struct Row {
     const char* name;
@@ -209,15 +209,43 @@ void buildSettings(GameObject& root) {
       {{"firstButton", "Music", &SettingsDialog::firstButton},
        {"secondButton", "Sound effects", &SettingsDialog::secondButton},
        {"thirdButton", "Caller's voice", &SettingsDialog::thirdButton}}};
+  // Every switch and step is at least 0.8 world units across: a finger's width on the
+  // phones the game lays out for.
   for (std::size_t i = 0; i < kRows.size(); ++i) {
-    const float y = 0.85f - 1.1f * static_cast<float>(i);
+    const float y = 2.1f - 1.05f * static_cast<float>(i);
     Label* text = kit::label(engine, &root, std::string(kRows[i].name) + "Label", kRows[i].text,
-                             {-2.5f, y, -0.02f}, 0.46f, kText, FontFace::Text);
+                             {-4.9f, y, -0.02f}, 0.44f, kText, FontFace::Text);
     text->setAlign(platform::TextAlign::Left);
-    text->setMaxWidth(3.2f);
-    GameObject* button = kit::object(engine, &root, kRows[i].name, {1.75f, y, -0.02f});
+    text->setMaxWidth(3.1f);
+    GameObject* button = kit::object(engine, &root, kRows[i].name, {-0.7f, y, -0.02f});
     kit::sprite(engine, button, "sprite", SettingsDialog::kOnSprite, {0, 0, 0});
     dialog->*kRows[i].field = button->addComponent<Button>(1.6f, 0.8f);
+    const std::string group = std::string(kRows[i].name) + "Volume";
+    GameObject* down = kit::object(engine, &root, group + "Down", {1.4f, y, -0.02f});
+    kit::sprite(engine, down, "sprite", "dialogs/stepMinus", {0, 0, 0});
+    dialog->volumeDown[i] = down->addComponent<Button>(0.85f, 0.85f);
+    dialog->volumeLabel[i] = kit::label(engine, &root, group + "Label", "100%", {2.75f, y, -0.02f},
+                                        0.42f, kText, FontFace::Display);
+    dialog->volumeLabel[i]->setMaxWidth(1.4f);
+    GameObject* up = kit::object(engine, &root, group + "Up", {4.1f, y, -0.02f});
+    kit::sprite(engine, up, "sprite", "dialogs/stepPlus", {0, 0, 0});
+    dialog->volumeUp[i] = up->addComponent<Button>(0.85f, 0.85f);
+  }
+  static constexpr std::array<const char*, 4> kOptionNames{"colourBlindDaubs", "largeNumbers",
+                                                           "captions", "reducedMotion"};
+  static constexpr std::array<const char*, 4> kOptionTexts{"Colour-blind daubs", "Large numbers",
+                                                           "Captions", "Reduced motion"};
+  for (std::size_t o = 0; o < kOptionNames.size(); ++o) {
+    const float x = o % 2 == 0 ? -4.9f : 0.4f;
+    const float y = -1.15f - 1.05f * static_cast<float>(o / 2);
+    Label* text = kit::label(engine, &root, std::string(kOptionNames[o]) + "Label", kOptionTexts[o],
+                             {x, y, -0.02f}, 0.4f, kText, FontFace::Text);
+    text->setAlign(platform::TextAlign::Left);
+    text->setMaxWidth(o % 2 == 0 ? 3.3f : 2.8f);
+    GameObject* button =
+        kit::object(engine, &root, kOptionNames[o], {o % 2 == 0 ? -0.7f : 4.1f, y, -0.02f});
+    kit::sprite(engine, button, "sprite", SettingsDialog::kOffSprite, {0, 0, 0});
+    dialog->optionButton[o] = button->addComponent<Button>(1.6f, 0.8f);
   }
 }
 

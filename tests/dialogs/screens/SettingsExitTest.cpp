@@ -5,8 +5,10 @@
 
 #include "ScreensFixture.h"
 #include "data/GameDataController.h"
+#include "data/PlayerOptions.h"
 #include "dialogs/screens/ExitDialog.h"
 #include "dialogs/screens/SettingsDialog.h"
+#include "platform/Engine.h"
 #include "services/Settings.h"
 
 namespace bingo::dialogs {
@@ -43,6 +45,37 @@ TEST_F(Screens, SettingsShowEachSwitchAndAPressFlipsAndStoresIt) {
     EXPECT_EQ(spriteOf(dialog, c.button),
               was ? SettingsDialog::kOnSprite : SettingsDialog::kOffSprite);
   }
+}
+
+TEST_F(Screens, SettingsOptionsAndVolumesAreStoredAndTakeEffectAtOnce) {
+  platform::GameObject* dialog = settled(manager->showSettingsDialog());
+  // Off by default: the game's usual look.
+  for (const char* option : {"colourBlindDaubs", "largeNumbers", "captions", "reducedMotion"}) {
+    SCOPED_TRACE(option);
+    EXPECT_EQ(spriteOf(dialog, option), SettingsDialog::kOffSprite);
+    tap(dialog, option);
+    EXPECT_EQ(engine().prefs().getInt(option), 1);
+    EXPECT_EQ(spriteOf(dialog, option), SettingsDialog::kOnSprite);
+  }
+  EXPECT_TRUE(data::Options::current().colourBlindDaubs);
+  EXPECT_TRUE(data::Options::current().captions);
+  EXPECT_TRUE(engine().tweens().reducedMotion());
+
+  EXPECT_EQ(labelText(dialog, "secondButtonVolumeLabel"), "100%");
+  tap(dialog, "secondButtonVolumeUp");  // already full: nothing changes
+  EXPECT_FALSE(engine().prefs().hasKey("effectsVolume"));
+  for (int i = 0; i < 3; ++i) tap(dialog, "secondButtonVolumeDown");
+  EXPECT_EQ(labelText(dialog, "secondButtonVolumeLabel"), "70%");
+  EXPECT_EQ(engine().prefs().getInt("effectsVolume"), 70);
+  EXPECT_FLOAT_EQ(engine().audio().groupVolume(platform::SoundGroup::Effects), 0.7f);
+  EXPECT_FLOAT_EQ(engine().audio().groupVolume(platform::SoundGroup::Music), 1.0f);
+  for (int i = 0; i < 12; ++i) tap(dialog, "firstButtonVolumeDown");
+  EXPECT_EQ(labelText(dialog, "firstButtonVolumeLabel"), "0%");
+  EXPECT_EQ(engine().prefs().getInt("musicVolume"), 0);
+
+  tap(dialog, "reducedMotion");
+  EXPECT_FALSE(engine().tweens().reducedMotion());
+  EXPECT_EQ(engine().prefs().getInt("reducedMotion"), 0);
 }
 
 TEST_F(Screens, SettingsSpritesExist) {

@@ -3,7 +3,19 @@
 import drawings as dr
 import widgets as wg
 from common import palette
-from common.shapes import OUT, Svg, el, rrect, shadow_rrect
+from common.shapes import OUT, Svg, el, path, rrect, shadow_rrect
+
+
+def step_button(plus):
+    # The settings' volume steps: round, 0.8 wide, a sign readable at a glance.
+    svg = Svg(80, 80, 100, 100)
+
+    def glyph():
+        d = "M26,50 H74" + (" M50,26 V74" if plus else "")
+        return [path(d, stroke="#ffffff", stroke_width=15, stroke_linecap="round", fill="none")]
+
+    svg.add(wg.round_button(svg, 100, "#2f9dff", wg.outlined_glyph(glyph, sw=9)(svg), 1.0, sw_frac=0.08))
+    return svg
 
 
 def panel():
@@ -70,4 +82,6 @@ def sprites():
         "dialogs/button_red": pill(dr.RED),
         "dialogs/modal": modal(),
         "dialogs/rewardSlot": reward_slot(),
+        "dialogs/stepMinus": step_button(False),
+        "dialogs/stepPlus": step_button(True),
     }

@@ -95,6 +95,28 @@ def daub_wrong():
     return svg
 
 
+def daub_safe():
+    # The colour-blind option's right daub: blue and ticked, never confused with the
+    # orange hollow ring of a wrong one.
+    svg = Svg(40, 40, 100, 100)
+    svg.add(shadow_circle(48, 48, 40, 6, 4))
+    svg.add(circle(47, 47, 40, fill=svg.ball(palette.safeDaub, 0.34, 0.28, 0.85), stroke=OUT, stroke_width=6))
+    # A tick in the corner, clear of the number.
+    tick = "M64,20 L72,28 L88,10"
+    svg.add(path(tick, stroke=OUT, stroke_width=12, stroke_linecap="round", stroke_linejoin="round", fill="none"))
+    svg.add(path(tick, stroke="#ffffff", stroke_width=6, stroke_linecap="round", stroke_linejoin="round", fill="none"))
+    return svg
+
+
+def daub_wrong_safe():
+    svg = Svg(40, 40, 100, 100)
+    svg.add(circle(47, 47, 38, fill="none", stroke=OUT, stroke_width=14))
+    svg.add(circle(47, 47, 38, fill="none", stroke=palette.safeWrongDaub, stroke_width=8, stroke_dasharray="14 7"))
+    svg.add(path("M22,72 L72,22", stroke=OUT, stroke_width=13, stroke_linecap="round"))
+    svg.add(path("M22,72 L72,22", stroke=palette.safeWrongDaub, stroke_width=7, stroke_linecap="round"))
+    return svg
+
+
 def daub_win():
     # The winning line's daubs: gold, with a star ring, so the line reads at a glance.
     svg = Svg(40, 40, 100, 100)
@@ -342,6 +364,8 @@ def sprites():
         "gameplay/daub": daub(),
         "gameplay/daubWrong": daub_wrong(),
         "gameplay/daubWin": daub_win(),
+        "gameplay/daubSafe": daub_safe(),
+        "gameplay/daubWrongSafe": daub_wrong_safe(),
         "gameplay/noticeBar": notice_bar(),
         "gameplay/ticketWild": ticket_wild(),
         "gameplay/hintMark": hint_mark(),
