@@ -88,7 +88,7 @@ SaveNotice saveFailed(int errnum, const std::filesystem::path& folder) {
 }
 
 SaveNotice savingBack() {
-  return {kSavingBack, "Progress saved", "Saving works again: your progress is saved.", {}};
+  return {"save:back", "Progress saved", "Saving works again: your progress is saved.", {}};
 }
 
 SaveNotice settingsSetAside(const std::filesystem::path& keptAs) {
@@ -104,10 +104,6 @@ SaveNotice settingsNotKept(const std::string& why) {
           "Your settings file could not be opened (" + why +
               "). Your settings are kept until you close the game, but not saved.",
           {}};
-}
-
-bool isSaveFailure(const std::string& cause) {
-  return cause == "save:disk-full" || cause == "save:read-only" || cause == "save:other";
 }
 
 }  // namespace notices

@@ -23,7 +23,6 @@ class SaveNotices {
   // Queued unless a notice of the same cause was raised before in this run.
   void raise(SaveNotice notice);
   [[nodiscard]] bool pending() const { return !queue_.empty(); }
-  [[nodiscard]] bool wasRaised(const std::string& cause) const { return raised_.contains(cause); }
   std::optional<SaveNotice> take();
 
  private:
@@ -37,7 +36,6 @@ enum class WriteTrouble { DiskFull, ReadOnly, Other };
 
 // The notices' words.
 namespace notices {
-inline constexpr const char* kSavingBack = "save:back";
 [[nodiscard]] SaveNotice progressSetAside(const std::filesystem::path& keptAs);
 [[nodiscard]] SaveNotice progressLeftInPlace(const std::filesystem::path& file);
 [[nodiscard]] SaveNotice progressNotReadableNow(const std::filesystem::path& file, int errnum);
@@ -46,8 +44,6 @@ inline constexpr const char* kSavingBack = "save:back";
 [[nodiscard]] SaveNotice savingBack();
 [[nodiscard]] SaveNotice settingsSetAside(const std::filesystem::path& keptAs);
 [[nodiscard]] SaveNotice settingsNotKept(const std::string& why);
-// True for the causes of saveFailed.
-[[nodiscard]] bool isSaveFailure(const std::string& cause);
 }  // namespace notices
 
 }  // namespace bingo::data
