@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/BackKeyTaker.h"
 #include "platform/Behaviour.h"
 #include "platform/Button.h"
 #include "platform/Log.h"
@@ -379,7 +380,11 @@ void Engine::step(double realDt) {
   ++frames_;
   // Input and start see the frame's beginning: a behaviour that starts on the first
   // frame of a scene schedules from the moment the scene appeared.
-  handlePointer();
+  Input::Change change{};
+  const bool pointerChanged = input_.beginFrame(change);
+  // Before the touch: an overlay this frame's tap opens does not take this frame's key.
+  handleBackKey();
+  if (pointerChanged) handlePointer(change);
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (b->awoken_ && !b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) {
@@ -410,9 +415,31 @@ void Engine::step(double realDt) {
   ++stats_.updateFrames;
 }
 
-void Engine::handlePointer() {
-  Input::Change change{};
-  if (!input_.beginFrame(change)) return;
+void Engine::handleBackKey() {
+  if (!input_.backReleased()) return;
+  BackKeyTaker* front = nullptr;
+  float frontZ = 0;
+  std::function<void(GameObject&)> visit = [&](GameObject& o) {
+    if (!o.active_ || o.destroying_) return;
+    for (const auto& b : o.behaviours_) {
+      auto* taker = dynamic_cast<BackKeyTaker*>(b.get());
+      if (taker == nullptr || !taker->enabled()) continue;
+      const float z = o.worldPosition().z;
+      if (front == nullptr || z <= frontZ) {
+        front = taker;
+        frontZ = z;
+      }
+    }
+    for (auto& c : o.children_) visit(*c);
+  };
+  visit(*sceneRoot_);
+  visit(*keptRoot_);
+  if (front == nullptr) return;
+  input_.takeBack();
+  if (front->onBack) front->onBack();
+}
+
+void Engine::handlePointer(const Input::Change& change) {
   HitArea* hit = hitTest(change.x, change.y);
   if (change.press) {
     pressedObject_ = hit != nullptr ? hit->gameObject().id() : 0;

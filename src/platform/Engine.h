@@ -175,7 +175,8 @@ class Engine {
   void destroyNow(GameObject* object);
   // Disables and destroys every behaviour under the roots before anything is freed.
   void endTogether(std::initializer_list<GameObject*> roots);
-  void handlePointer();
+  void handlePointer(const Input::Change& change);
+  void handleBackKey();
   void collectDrawItems(GameObject& object, std::vector<std::pair<float, DrawItem>>& out,
                         std::size_t& order) const;
 

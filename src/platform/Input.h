@@ -26,6 +26,8 @@ class Input {
   [[nodiscard]] float pointerY() const { return y_; }
   // The back key (Escape on a desktop) was released this frame.
   [[nodiscard]] bool backReleased() const { return back_; }
+  // An overlay took this frame's back key: nothing else sees it.
+  void takeBack() { back_ = false; }
   [[nodiscard]] bool hasQueued() const { return !queue_.empty() || backQueued_; }
 
   struct Change {

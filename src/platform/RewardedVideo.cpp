@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/BackKeyTaker.h"
 #include "platform/Behaviour.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -100,6 +101,8 @@ bool RewardedVideo::show(const std::string& entrance, std::function<void()> comp
              Color::hex(0xffe14d));
   kit::label(engine_, root, "subtitle", "A short video plays, then you get your reward",
              {0, 0.1f, -0.1f}, 0.32f, Color::white(), FontFace::Text);
+  // The back key closes the video, as on a phone: it never reaches the game beneath.
+  root->addComponent<BackKeyTaker>([this] { close(); });
   auto* overlay = root->addComponent<VideoOverlay>();
   overlay->video = this;
   overlay->countdown =

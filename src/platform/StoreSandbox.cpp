@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/BackKeyTaker.h"
+#include "platform/Behaviour.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/JsonText.h"
@@ -30,6 +32,24 @@ std::string packName(const std::string& id) {
   const auto dot = id.rfind('.');
   return dot == std::string::npos ? id : id.substr(dot + 1);
 }
+
+// Ends the confirmation with the screen that asked for it.
+class ConfirmationWatch : public Behaviour {
+ public:
+  GameObject::Id askedBy = 0;
+
+ protected:
+  void update(float /*dt*/) override {
+    if (askedBy == 0) return;
+    const GameObject* screen = engine().objectById(askedBy);
+    if (screen != nullptr && !screen->isDestroying()) return;
+    Log::line("Store sandbox: the screen that asked is gone");
+    if (StoreSandbox* store = StoreSandbox::current()) store->cancel();
+  }
+  void onDestroy() override {
+    if (StoreSandbox* store = StoreSandbox::current()) store->confirmationGone(gameObject().id());
+  }
+};
 
 Button* overlayButton(Engine& engine, GameObject* parent, const std::string& name,
                       const char* picture, const std::string& text, Vec3 pos) {
@@ -118,7 +138,7 @@ const StoreProduct* StoreSandbox::productWithId(const std::string& id) const {
   return nullptr;
 }
 
-void StoreSandbox::initiatePurchase(const StoreProduct& product) {
+void StoreSandbox::initiatePurchase(const StoreProduct& product, GameObject::Id askedBy) {
   if (listener_ == nullptr) return;
   if (confirming()) {
     listener_->OnPurchaseFailed(product, PurchaseFailureReason::ExistingPurchasePending);
@@ -128,13 +148,17 @@ void StoreSandbox::initiatePurchase(const StoreProduct& product) {
     listener_->OnPurchaseFailed(product, PurchaseFailureReason::ProductUnavailable);
     return;
   }
-  showConfirmation(product);
+  showConfirmation(product, askedBy);
 }
 
-void StoreSandbox::showConfirmation(const StoreProduct& product) {
+void StoreSandbox::showConfirmation(const StoreProduct& product, GameObject::Id askedBy) {
   confirmingId_ = product.definition.id;
+  // An object of the scene: a scene change ends it with the shop it was opened from.
   GameObject* root = engine_.createObject("storeConfirmOverlay");
-  engine_.dontDestroyOnLoad(root);
+  root->addComponent<ConfirmationWatch>()->askedBy = askedBy;
+  root->addComponent<BackKeyTaker>([] {
+    if (StoreSandbox* store = current()) store->cancel();
+  });
   const Camera& cam = engine_.camera();
   root->setLocalPosition({cam.position().x, cam.position().y, kOverlayDepth});
   // The dimmed screen takes every touch that misses the two buttons.
@@ -166,9 +190,16 @@ void StoreSandbox::showConfirmation(const StoreProduct& product) {
 }
 
 void StoreSandbox::closeConfirmation() {
-  if (GameObject* root = engine_.objectById(overlay_)) engine_.destroy(root);
-  overlay_ = 0;
+  const GameObject::Id overlay = overlay_;
+  overlay_ = 0;  // first: its removal then reports nothing
   confirmingId_.reset();
+  if (GameObject* root = engine_.objectById(overlay)) engine_.destroy(root);
+}
+
+void StoreSandbox::confirmationGone(GameObject::Id overlay) {
+  if (overlay == 0 || overlay != overlay_) return;
+  Log::line("Store sandbox: the purchase sheet ended with its scene");
+  cancel();
 }
 
 void StoreSandbox::confirm() {

@@ -52,7 +52,9 @@ class StoreController {
  public:
   virtual ~StoreController() = default;
   [[nodiscard]] virtual const StoreProduct* productWithId(const std::string& id) const = 0;
-  virtual void initiatePurchase(const StoreProduct& product) = 0;
+  // askedBy: the screen the player bought on (0: none). The store's purchase sheet
+  // belongs to it and ends, cancelled, when that screen goes.
+  virtual void initiatePurchase(const StoreProduct& product, GameObject::Id askedBy) = 0;
 };
 
 // The device-specific extras (restoring, deferred payments); the game uses none, and
@@ -82,7 +84,8 @@ struct PendingOrder {
 //
 // `--store sandbox`: a purchase shows a confirmation overlay ("Buy <pack> for <price>?")
 // with "Buy" (object "buyConfirmButton") and "Cancel" ("buyCancelButton"). Buy completes
-// the payment and delivers it (ProcessPurchase); Cancel fails it as cancelled by the user.
+// the payment and delivers it (ProcessPurchase); Cancel, the back key, the end of the
+// screen that asked, or the end of its scene fail it as cancelled by the user.
 // `--store off`: initialisation fails, as on a device without a store account.
 //
 // Orders left undelivered: a confirmed payment is written to pending_orders.json in the
@@ -112,12 +115,14 @@ class StoreSandbox final : public StoreController, public StoreExtensions {
   [[nodiscard]] bool initialized() const { return initialized_; }
 
   [[nodiscard]] const StoreProduct* productWithId(const std::string& id) const override;
-  void initiatePurchase(const StoreProduct& product) override;
+  void initiatePurchase(const StoreProduct& product, GameObject::Id askedBy) override;
 
   // The confirmation overlay, while one is open.
   [[nodiscard]] bool confirming() const { return overlay_ != 0; }
   void confirm();
   void cancel();
+  // The overlay's object went (its scene ended): the purchase is cancelled.
+  void confirmationGone(GameObject::Id overlay);
 
   // The orders file of a data folder (empty folder: none).
   [[nodiscard]] static std::vector<PendingOrder> readPendingOrders(
@@ -128,7 +133,7 @@ class StoreSandbox final : public StoreController, public StoreExtensions {
   static bool removePendingOrder(const std::filesystem::path& dataDir, const std::string& orderId);
 
  private:
-  void showConfirmation(const StoreProduct& product);
+  void showConfirmation(const StoreProduct& product, GameObject::Id askedBy);
   void closeConfirmation();
   [[nodiscard]] std::string newOrderId();
 

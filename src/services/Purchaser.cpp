@@ -73,7 +73,7 @@ bool Purchaser::IsInitialized() const {
   return storeController != nullptr && extensionProvider != nullptr;
 }
 
-void Purchaser::BuyConsumable(const std::string& productId) {
+void Purchaser::BuyConsumable(const std::string& productId, platform::GameObject::Id askedBy) {
   if (!IsInitialized()) {
     Log::line("BuyProductID FAIL. Not initialized.");
     return;
@@ -86,7 +86,7 @@ void Purchaser::BuyConsumable(const std::string& productId) {
     return;
   }
   Log::line("Purchasing product asychronously: '" + productId + "'");
-  storeController->initiatePurchase(*product);
+  storeController->initiatePurchase(*product, askedBy);
 }
 
 void Purchaser::OnInitialized(platform::StoreController& controller,

@@ -37,7 +37,7 @@ class Purchaser : public platform::Behaviour, public platform::StoreListener {
 
   void InitializePurchasing();
   [[nodiscard]] bool IsInitialized() const;
-  void BuyConsumable(const std::string& productId);
+  void BuyConsumable(const std::string& productId, platform::GameObject::Id askedBy = 0);
 
   void OnInitialized(platform::StoreController& controller,
                      platform::StoreExtensions& extensions) override;

@@ -191,13 +191,13 @@ void Velmora::ShowRewardedVideo(const std::string& entrance) {
   sdk->showRewardVideoAd(entrance);
 }
 
-void Velmora::PurchaseItem(const std::string& itemId) {
+void Velmora::PurchaseItem(const std::string& itemId, platform::GameObject::Id askedBy) {
   Purchaser* store = Purchaser::Instance();
   if (store == nullptr) {
     Log::warning("PurchaseItem: no store module");
     return;
   }
-  store->BuyConsumable(itemId);
+  store->BuyConsumable(itemId, askedBy);
 }
 
 void Velmora::ShowRateUsDialog() {

@@ -8,6 +8,7 @@
 #include "platform/Behaviour.h"
 #include "platform/DateTime.h"
 #include "platform/Event.h"
+#include "platform/GameObject.h"
 #include "services/PublisherSdk.h"
 
 namespace bingo::services {
@@ -89,7 +90,8 @@ class Velmora : public platform::Behaviour {
   // no video.
   [[nodiscard]] static bool isVideoReady(const std::string& entrance);
   void ShowRewardedVideo(const std::string& entrance);
-  void PurchaseItem(const std::string& itemId);
+  // askedBy: the screen the pack was bought on; the store's sheet ends with it.
+  void PurchaseItem(const std::string& itemId, platform::GameObject::Id askedBy = 0);
   void ShowRateUsDialog();
   // Reminders are scheduled by the notification manager; these do nothing.
   void ScheduleNotificationHour(platform::DateTime date);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "EngineFixture.h"
+#include "platform/BackKeyTaker.h"
 #include "platform/Button.h"
 
 namespace bingo::platform {
@@ -181,6 +182,40 @@ TEST_F(Touch, BackKeyIsSeenForExactlyOneFrame) {
   frames();
   engine().input().queueBack();
   frames(3);
+  EXPECT_EQ(watcher->seen, 1);
+}
+
+// An overlay that takes the back key gets it before anything else of the frame, the
+// front-most active one only; with none left the game sees the key again.
+TEST_F(Touch, TheFrontMostBackKeyTakerGetsTheKeyAndNothingElseSeesIt) {
+  auto* watcher = object("dialog")->addComponent<BackWatcher>();
+  Lines took;
+  auto taker = [&](const std::string& name, float z) {
+    GameObject* o = object(name, nullptr, {0, 0, z});
+    o->addComponent<BackKeyTaker>([&took, name] { took.push_back(name); });
+    return o;
+  };
+  GameObject* behind = taker("sheetBehind", -40);
+  GameObject* front = taker("sheetInFront", -45);
+  frames();
+
+  engine().input().queueBack();
+  frames();
+  EXPECT_EQ(took, (Lines{"sheetInFront"}));
+  EXPECT_EQ(watcher->seen, 0);
+
+  front->setActive(false);
+  engine().input().queueBack();
+  frames();
+  EXPECT_EQ(took, (Lines{"sheetInFront", "sheetBehind"}));
+  EXPECT_EQ(watcher->seen, 0);
+
+  engine().destroy(front);
+  engine().destroy(behind);
+  frames();
+  engine().input().queueBack();
+  frames();
+  EXPECT_EQ(took.size(), 2u);
   EXPECT_EQ(watcher->seen, 1);
 }
 

@@ -591,6 +591,28 @@ TEST(HudMoveButton, ThreeOrFourCardsOnASmallScreenToggleBetweenTheRows) {
   }
 }
 
+// The back key during a video closes the video, as on a phone: the round beneath does
+// not see it (no leave dialog opens under the video), and the video gives nothing.
+TEST(HudVideos, TheBackKeyClosesTheVideoAndNothingBeneathIt) {
+  HudRound round({.seed = 44, .videos = VideoMode::Ready});
+  round.advanceTo(6.0);  // from now on the back key asks to leave the room
+  UIControllerG& hud = HudRound::hud();
+  round.press(hud.hintsButton);
+  ASSERT_TRUE(round.video()->showing());
+
+  round.engine().input().queueBack();
+  round.frames(2);
+  EXPECT_FALSE(round.video()->showing());
+  EXPECT_EQ(round.openDialogs("exitDialog(Clone)"), 0u);
+  round.advance(1.0);
+  EXPECT_FALSE(hud._hintsActive);
+  EXPECT_EQ(round.engine().sceneName(), "GameplayScene");
+
+  round.engine().input().queueBack();
+  round.frames(1);
+  EXPECT_EQ(round.openDialogs("exitDialog(Clone)"), 1u);
+}
+
 TEST(HudVideos, AVideoPaysForHintsAndOneClosedEarlyGivesNoAutoBoost) {
   HudRound round({.seed = 43, .videos = VideoMode::Ready});
   round.advanceTo(kPlayable);

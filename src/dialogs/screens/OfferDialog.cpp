@@ -41,7 +41,7 @@ void OfferDialog::timer() {
 }
 
 void OfferDialog::buyClicked() {
-  ShopServices::purchase(StorePack::Offer80);
+  ShopServices::purchase(StorePack::Offer80, gameObject());
 }
 
 }  // namespace bingo::dialogs

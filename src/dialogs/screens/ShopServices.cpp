@@ -53,13 +53,13 @@ const std::string& ShopServices::productId(StorePack pack) {
   return Velmora::IAP_OFFER_80;
 }
 
-void ShopServices::purchase(StorePack pack) {
+void ShopServices::purchase(StorePack pack, const platform::GameObject& screen) {
   Velmora* bridge = Velmora::instance();
   if (bridge == nullptr) {
     platform::Log::warning(std::string("No services bridge: cannot buy ") + packInfo(pack).name);
     return;
   }
-  bridge->PurchaseItem(productId(pack));
+  bridge->PurchaseItem(productId(pack), screen.id());
 }
 
 std::string ShopServices::displayPrice(StorePack pack) {

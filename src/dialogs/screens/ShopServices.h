@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogs/screens/ShopCatalog.h"
+#include "platform/GameObject.h"
 
 namespace bingo::dialogs {
 
@@ -14,7 +15,8 @@ class ShopServices {
   [[nodiscard]] static bool isVideoAvailable(const std::string& entrance);
   // false (and a log line) when there is no bridge to show it.
   static bool showVideo(const std::string& entrance);
-  static void purchase(StorePack pack);
+  // screen: the dialog the player bought on; the store's sheet ends with it.
+  static void purchase(StorePack pack, const platform::GameObject& screen);
   [[nodiscard]] static const std::string& productId(StorePack pack);
   // The sandbox store's price text for the pack, from the services' settings.
   [[nodiscard]] static std::string displayPrice(StorePack pack);

@@ -27,7 +27,7 @@ void StoreShopDialog::itemClicked(std::size_t index) {
     ShopServices::showVideo(entrance_);
     return;
   }
-  ShopServices::purchase(packs_[index]);
+  ShopServices::purchase(packs_[index], gameObject());
 }
 
 }  // namespace bingo::dialogs

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ScreensFixture.h"
@@ -132,6 +133,69 @@ TEST_F(StoreShop, TheOfferBuysTheOfferPack) {
   EXPECT_EQ(coins(), coinsBefore + 200);
   EXPECT_EQ(data->getTicketsCount(), ticketsBefore + 110);
   EXPECT_EQ(topName(), "offerDialog(Clone)");
+}
+
+// The store's sheet is the front-most screen: the back key cancels it, as a phone's
+// purchase sheet does, and leaves the shop beneath open; the next back key is the shop's.
+TEST_F(StoreShop, TheBackKeyCancelsTheStoreSheetAndNotTheShopBeneathIt) {
+  startServices(platform::VideoMode::None);
+  GameObject* dialog = settled(manager->showBuyTicketsDialog());
+  const int before = data->getTicketsCount();
+  tap(dialog, "fourthItemButton");
+  ASSERT_TRUE(store().confirming());
+  platform::Log::takeRecent();
+
+  engine().input().queueBack();
+  frames(1);
+  EXPECT_FALSE(store().confirming());
+  const auto lines = platform::Log::takeRecent();
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "OnPurchaseFailed: FAIL. Product: '" + services::Velmora::IAP_TICKETS_100 +
+                          "', PurchaseFailureReason: UserCancelled"),
+            lines.end());
+  seconds(1.0);
+  EXPECT_EQ(topName(), "buyTicketsDialog(Clone)");
+  EXPECT_EQ(data->getTicketsCount(), before);
+
+  engine().input().queueBack();
+  seconds(1.0);
+  EXPECT_EQ(topName(), "");
+  EXPECT_EQ(data->getTicketsCount(), before);
+}
+
+// A sheet belongs to the shop it was opened from: when the shop goes, with its scene or
+// on its own, the purchase is cancelled and nothing is left on screen to pay with.
+TEST_F(StoreShop, TheStoreSheetEndsWithTheShopThatAskedForIt) {
+  startServices(platform::VideoMode::None);
+  enum class Ending { SceneChanges, ShopClosed };
+  for (const Ending ending : {Ending::SceneChanges, Ending::ShopClosed}) {
+    SCOPED_TRACE(static_cast<int>(ending));
+    GameObject* dialog = settled(manager->showBuyCoinsDialog());
+    const int before = coins();
+    tap(dialog, "secondItemButton");
+    ASSERT_TRUE(store().confirming());
+    platform::Log::takeRecent();
+
+    if (ending == Ending::SceneChanges) {
+      engine().loadScene("SelectCardsScene");
+    } else {
+      manager->destoyOpenedDialog();
+    }
+    frames(2);
+    EXPECT_FALSE(store().confirming());
+    std::size_t sheets = 0;
+    for (const GameObject* root : engine().roots()) {
+      if (root->name() == "storeConfirmOverlay" && !root->isDestroying()) ++sheets;
+    }
+    EXPECT_EQ(sheets, 0u);
+    const auto lines = platform::Log::takeRecent();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "OnPurchaseFailed: FAIL. Product: '" + services::Velmora::IAP_COINS_2500 +
+                            "', PurchaseFailureReason: UserCancelled"),
+              lines.end());
+    seconds(1.0);
+    EXPECT_EQ(coins(), before);
+  }
 }
 
 TEST_F(StoreShop, WithoutTheServicesNothingIsOfferedOrBought) {
