@@ -34,14 +34,15 @@ expect_refusal 'is not a folder' --data-dir /dev/null
 ln -s "$work/nowhere" "$work/dangling"
 expect_refusal 'does not exist' --data-dir "$work/dangling"
 
-# A first copy holds the folder while it waits for its script.
-mkfifo "$work/in"
-"$game" --headless --data-dir "$work/data" --script - <"$work/in" >"$work/first.out" 2>/dev/null &
+# A first copy holds the folder while it waits for its script: its answer to a first
+# command (read through a pipe, so nothing sleeps) says it is up.
+mkfifo "$work/in" "$work/first"
+"$game" --headless --data-dir "$work/data" --script - <"$work/in" >"$work/first" 2>/dev/null &
 first=$!
-exec 3>"$work/in"
+exec 3>"$work/in" 4<"$work/first"
 echo state >&3
-for _ in $(seq 100); do [ -s "$work/first.out" ] && break; sleep 0.1; done
-[ -s "$work/first.out" ] || fail "the first copy did not answer"
+read -r -t 30 answer <&4 || fail "the first copy did not answer"
+[[ $answer == *'"scene"'* ]] || fail "the first copy said: $answer"
 expect_refusal 'already running' --data-dir "$work/data"
 # The second copy wrote nothing into the first one's folder.
 [ ! -e "$work/data/ud.dat.tmp" ] || fail "the refused copy touched the folder"
@@ -50,7 +51,7 @@ expect_refusal 'already running' --data-dir "$work/data"
 kill -9 "$first"
 wait "$first" 2>/dev/null || true
 first=
-exec 3>&-
+exec 3>&- 4<&-
 got=$(refused --data-dir "$work/data")
 [[ $got == 0\|* ]] || fail "after a kill the folder stayed locked: $got"
 echo "data folder checks passed"
