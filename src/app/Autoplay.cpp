@@ -135,7 +135,7 @@ class Player {
     if (play == nullptr) {
       const char* choices[] = {"oneTicketButton", "twoTicketButton", "threeTicketButton",
                                "fourTicketButton"};
-      const int n = engine_.random().range(1, 4);
+      const int n = engine_.random().autoplay().range(1, 4);
       tap(active(std::string("selectCardsDialog/") + choices[n - 1]));
       return;
     }
@@ -145,8 +145,9 @@ class Player {
   void playRound() {
     if (GameObject* offer = active("continueGameDialog(Clone)")) {
       // Take the extra balls when they are affordable, half of the time.
-      if (engine_.random().chance(0.5) && tapFirst({"continueGameDialog(Clone)/watchButton",
-                                                    "continueGameDialog(Clone)/okButton"})) {
+      if (engine_.random().autoplay().chance(0.5) &&
+          tapFirst(
+              {"continueGameDialog(Clone)/watchButton", "continueGameDialog(Clone)/okButton"})) {
         return;
       }
       tap(offer->find("cancelButton"));
@@ -198,7 +199,7 @@ int autoplay(Engine& engine, platform::FrameDriver& driver, int rounds, std::ost
     if (engine.realTime() >= nextAct) {
       player.act();
       // A player's pace: a look every few tenths of a second.
-      nextAct = engine.realTime() + engine.random().rangeFloat(0.25f, 0.6f);
+      nextAct = engine.realTime() + engine.random().autoplay().rangeFloat(0.25f, 0.6f);
     }
     sinceProgress += engine.realTime() - t0;
     const std::string& scene = engine.sceneName();

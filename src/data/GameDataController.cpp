@@ -459,7 +459,7 @@ void GameDataController::setName() {
   platform::PreferenceStore& prefs = engine().prefs();
   if (prefs.hasKey(PrefKeys::kUserName)) return;
   prefs.setString(PrefKeys::kUserName,
-                  "Guest" + std::to_string(engine().random().range(1111, 9998)));
+                  "Guest" + std::to_string(engine().random().gameplay().range(1111, 9998)));
 }
 
 void GameDataController::FBInitCallBack() {

@@ -69,8 +69,8 @@ void MainMenuItem::start() {
   if (picture == nullptr) return;
   bobbing_ = picture->id();
   restY_ = picture->localPosition().y;
-  downTime_ = engine().random().rangeFloat(3.5f, 7.5f);
-  upTime_ = engine().random().rangeFloat(3.5f, 8.5f);
+  downTime_ = engine().random().presentation().rangeFloat(3.5f, 7.5f);
+  upTime_ = engine().random().presentation().rangeFloat(3.5f, 8.5f);
   playIdle(true);
 }
 

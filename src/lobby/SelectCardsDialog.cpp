@@ -128,7 +128,7 @@ void SelectCardsDialog::playClicked() {
   for (int n = 1; n <= 4; ++n) {
     if (platform::Button* b = choiceButton(n)) b->setInteractable(false);
   }
-  timerCount = engine().random().range(15, 36);
+  timerCount = engine().random().gameplay().range(15, 36);
   if (title != nullptr) title->setText("Waiting for other\nplayers");
   if (timerObj != nullptr) {
     timerObj->setActive(true);

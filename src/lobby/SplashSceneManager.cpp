@@ -10,7 +10,7 @@ namespace bingo::lobby {
 
 void SplashSceneManager::start() {
   invokeRepeating("setLoadingLabel", 0.0f, 0.3f, [this] { setLoadingLabel(); });
-  delay_ = engine().random().range(3, 4);
+  delay_ = engine().random().presentation().range(3, 4);
   invoke("LoadMainMenu", static_cast<float>(delay_), [this] { LoadMainMenu(); });
 }
 

@@ -1,7 +1,6 @@
 #include "platform/Random.h"
 
-#include <limits>
-#include <utility>
+#include <random>
 
 namespace bingo::platform {
 namespace {
@@ -13,39 +12,34 @@ std::uint64_t systemSeed() {
   return (high << 32) ^ device();
 }
 
+// splitmix64's output function: a bijection whose every input bit moves about half of
+// the output bits.
+std::uint64_t mix(std::uint64_t x) {
+  x += 0x9e3779b97f4a7c15ULL;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
+
 }  // namespace
 
-Random::Random(std::uint64_t seed) : seed_(seed), engine_(seed) {}
+std::uint64_t Random::streamSeed(std::uint64_t runSeed, Stream stream) {
+  return mix(runSeed ^ mix(static_cast<std::uint64_t>(stream)));
+}
+
+Random::Random(std::uint64_t seed)
+    : seed_(seed),
+      gameplay_(streamSeed(seed, Stream::Gameplay)),
+      presentation_(streamSeed(seed, Stream::Presentation)),
+      autoplay_(streamSeed(seed, Stream::Autoplay)) {}
 
 Random::Random() : Random(systemSeed()) {}
 
 void Random::reseed(std::uint64_t seed) {
   seed_ = seed;
-  engine_.seed(seed);
-}
-
-int Random::range(int min, int max) {
-  if (min > max) std::swap(min, max);
-  // At most 2^32 values, so the span always fits and a plain modulo would be only
-  // slightly biased; rejecting the short last block removes even that.
-  const auto span =
-      static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min)) +
-      1;
-  const std::uint64_t threshold = (std::numeric_limits<std::uint64_t>::max() - span + 1) % span;
-  std::uint64_t x = engine_();
-  while (x < threshold) x = engine_();
-  return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(x % span));
-}
-
-float Random::rangeFloat(float min, float max) {
-  return static_cast<float>(static_cast<double>(min) +
-                            (static_cast<double>(max) - static_cast<double>(min)) * unit());
-}
-
-double Random::unit() {
-  // A double has 53 bits of mantissa; the top bits of the engine are its best.
-  constexpr double kScale = 1.0 / static_cast<double>(std::uint64_t{1} << 53);
-  return static_cast<double>(engine_() >> 11) * kScale;
+  gameplay_.reseed(streamSeed(seed, Stream::Gameplay));
+  presentation_.reseed(streamSeed(seed, Stream::Presentation));
+  autoplay_.reseed(streamSeed(seed, Stream::Autoplay));
 }
 
 }  // namespace bingo::platform

@@ -33,7 +33,7 @@ void BingoBallsController::onDestroy() {
 void BingoBallsController::createNumbers() {
   ballsLetterList.clear();
   for (int letter = 0; letter < 5; ++letter) {
-    ballsLetterList.push_back(letterDrawOrder(engine().random(), letter));
+    ballsLetterList.push_back(letterDrawOrder(engine().random().gameplay(), letter));
   }
 }
 
@@ -73,7 +73,7 @@ void BingoBallsController::selectNumber() {
     cancelInvoke("selectNumber");
     return;
   }
-  platform::Random& random = engine().random();
+  platform::RandomStream& random = engine().random().gameplay();
   int letter = random.range(0, 4);
   while (lastIndex(letter) == 15) letter = random.range(0, 4);
   if (_winLetterIndex >= 0 && _winLetterIndex <= 4 && lastIndex(_winLetterIndex) != 15) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Random.h"
+#include "platform/RandomStream.h"
 
 namespace bingo::round {
 
-std::array<int, 5> randomColumn(platform::Random& random, int column) {
+std::array<int, 5> randomColumn(platform::RandomStream& random, int column) {
   std::array<int, 5> numbers{};
   int count = 0;
   while (count < 5) {
@@ -19,7 +19,7 @@ std::array<int, 5> randomColumn(platform::Random& random, int column) {
   return numbers;
 }
 
-CardColumns randomColumns(platform::Random& random) {
+CardColumns randomColumns(platform::RandomStream& random) {
   CardColumns columns{};
   for (int c = 0; c < 5; ++c) columns[static_cast<std::size_t>(c)] = randomColumn(random, c);
   return columns;
@@ -34,7 +34,7 @@ CardCells flattenCard(const CardColumns& columns) {
   return cells;
 }
 
-std::vector<int> letterDrawOrder(platform::Random& random, int letter) {
+std::vector<int> letterDrawOrder(platform::RandomStream& random, int letter) {
   std::vector<int> order;
   order.reserve(15);
   while (order.size() < 15) {
@@ -44,7 +44,7 @@ std::vector<int> letterDrawOrder(platform::Random& random, int letter) {
   return order;
 }
 
-void shuffle(std::vector<int>& list, platform::Random& random) {
+void shuffle(std::vector<int>& list, platform::RandomStream& random) {
   for (std::size_t n = list.size(); n >= 2; --n) {
     const auto k = static_cast<std::size_t>(random.range(0, static_cast<int>(n) - 1));
     std::swap(list[k], list[n - 1]);
@@ -119,7 +119,7 @@ CardPlacement cardLayout(int count, bool fullUI) {
   return layout;
 }
 
-int startingPrizeCode(platform::Random& random) {
+int startingPrizeCode(platform::RandomStream& random) {
   if (random.range(0, 100) < 71) return kPrizeCrate;
   return kPrizeCoin + random.range(0, 2);
 }

@@ -7,7 +7,7 @@
 #include "platform/Math.h"
 
 namespace bingo::platform {
-class Random;
+class RandomStream;
 }
 
 // The plain rules of a bingo round, apart from any scene: numbers, patterns, layouts
@@ -27,17 +27,17 @@ using CardColumns = std::array<std::array<int, 5>, 5>;
 // Cells flattened column by column (index = 5 * column + row).
 using CardCells = std::array<int, kCellCount>;
 
-[[nodiscard]] std::array<int, 5> randomColumn(platform::Random& random, int column);
-[[nodiscard]] CardColumns randomColumns(platform::Random& random);
+[[nodiscard]] std::array<int, 5> randomColumn(platform::RandomStream& random, int column);
+[[nodiscard]] CardColumns randomColumns(platform::RandomStream& random);
 // The columns one after the other, with the wild number in the centre.
 [[nodiscard]] CardCells flattenCard(const CardColumns& columns);
 
 // A uniformly random order of a letter's 15 numbers, drawn the caller's way: draw
 // until a new number comes up.
-[[nodiscard]] std::vector<int> letterDrawOrder(platform::Random& random, int letter);
+[[nodiscard]] std::vector<int> letterDrawOrder(platform::RandomStream& random, int letter);
 
 // Fisher-Yates, one swap per position from the end.
-void shuffle(std::vector<int>& list, platform::Random& random);
+void shuffle(std::vector<int>& list, platform::RandomStream& random);
 
 enum class PatternKind { Column, Row, Diagonal, Corners };
 struct Pattern {
@@ -60,7 +60,7 @@ struct CardPlacement {
 [[nodiscard]] CardPlacement cardLayout(int count, bool fullUI);
 
 // A starting prize: crate 81/101, coin and ticket 10/101 each.
-[[nodiscard]] int startingPrizeCode(platform::Random& random);
+[[nodiscard]] int startingPrizeCode(platform::RandomStream& random);
 
 struct PlacePrize {
   int coins;

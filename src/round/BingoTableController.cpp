@@ -36,13 +36,13 @@ void BingoTableController::onDestroy() {
 void BingoTableController::start() {
   hintsActive = false;
   if (auto* dialogs = dialogs::DialogsController::instance()) dialogs->startAnnounce();
-  const int a = engine().random().range(40, 60);
+  const int a = engine().random().gameplay().range(40, 60);
   bingoLeftCount = static_cast<int>(static_cast<float>(a) * 0.25f);
   botsCount = a;
   if (auto* hud = UIControllerG::insance()) {
     hud->setBingosLeftCount(bingoLeftCount);
     hud->setPlayersCount(botsCount / 2);
-    hud->setCardsCount(botsCount + engine().random().range(5, 12));
+    hud->setCardsCount(botsCount + engine().random().gameplay().range(5, 12));
   }
   const auto* data = data::GameDataController::instance();
   addTickets(data != nullptr ? data->ticketsCountToPlay : 1);
@@ -147,7 +147,7 @@ void BingoTableController::checkForSelectedNumbers() {
 }
 
 void BingoTableController::addWild() {
-  platform::Random& random = engine().random();
+  platform::RandomStream& random = engine().random().gameplay();
   for (TicketController* t : ticketsList) {
     if (random.range(1, 15) <= 3) {
       t->addWildTile();

@@ -32,7 +32,7 @@ void TicketController::init() {
 }
 
 void TicketController::createNumbers() {
-  platform::Random& random = engine().random();
+  platform::RandomStream& random = engine().random().gameplay();
   const int letter = random.range(0, 4);
   std::vector<int> special;
   auto* balls = BingoBallsController::instance();
@@ -166,20 +166,20 @@ TicketTile* TicketController::findFreeTile(int tries) {
   for (const TicketTile* t : tilesList) anyFree = anyFree || t->isFree();
   if (!anyFree || tilesList.size() != kCellCount) return nullptr;
   for (int i = 0; tries < 0 || i < tries; ++i) {
-    TicketTile* t = tilesList[static_cast<std::size_t>(engine().random().range(0, 24))];
+    TicketTile* t = tilesList[static_cast<std::size_t>(engine().random().gameplay().range(0, 24))];
     if (t->isFree()) return t;
   }
   return nullptr;
 }
 
 void TicketController::addExtrasOnStart() {
-  const int n = engine().random().range(1, 3);
+  const int n = engine().random().gameplay().range(1, 3);
   float d = 0.2f;
   for (int i = 0; i < n; ++i) {
     // A card whose numbered cells were all daubed before the prizes has no room left.
     TicketTile* tile = findFreeTile(-1);
     if (tile == nullptr) break;
-    tile->setAdditionalTypeStart(startingPrizeCode(engine().random()), d, false);
+    tile->setAdditionalTypeStart(startingPrizeCode(engine().random().gameplay()), d, false);
     d += 0.2f;
   }
   if (auto* table = BingoTableController::instance()) table->delayToStartGame += d;

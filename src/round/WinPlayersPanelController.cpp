@@ -41,7 +41,7 @@ void WinPlayer::setData(int placeNumber, const std::string& name, int coinsCount
   auto* panel = WinPlayersPanelController::instance();
   std::string avatarName = "default";
   std::string shownName = name;
-  if (name != "You" && engine().random().range(0, 99) <= 69 && panel != nullptr) {
+  if (name != "You" && engine().random().gameplay().range(0, 99) <= 69 && panel != nullptr) {
     avatarName = std::to_string(panel->getAvatarIndex());
     shownName = panel->getName();
   }
@@ -63,8 +63,8 @@ void WinPlayersPanelController::onDestroy() {
 }
 
 void WinPlayersPanelController::start() {
-  randomAvatar = engine().random().range(1, 26);
-  randomNames = engine().random().range(0, 65);
+  randomAvatar = engine().random().gameplay().range(1, 26);
+  randomNames = engine().random().gameplay().range(0, 65);
   count = 3;
 }
 

@@ -14,18 +14,18 @@ RivalWinScheduler* gScheduler = nullptr;
 
 void rivalWins(platform::Engine& engine) {
   if (auto* panel = WinPlayersPanelController::instance()) {
-    panel->addPlayer(guestRivalName(engine.random()));
+    panel->addPlayer(guestRivalName(engine.random().gameplay()));
   }
   if (auto* table = BingoTableController::instance()) table->registerWin();
 }
 }  // namespace
 
-std::string guestRivalName(platform::Random& random) {
+std::string guestRivalName(platform::RandomStream& random) {
   return "Guest" + std::to_string(random.range(100, 9998));
 }
 
 void r2d2::start() {
-  platform::Random& random = engine().random();
+  platform::RandomStream& random = engine().random().gameplay();
   checkBingoRate = random.range(4, 7);
   lettersNumbersList = randomColumns(random);
   ticketNumbers = flattenCard(lettersNumbersList);
@@ -44,7 +44,7 @@ void r2d2::checkForBingo() {
   }
   if (!firstCompletePattern(counts)) return;
 
-  platform::Random& random = engine().random();
+  platform::RandomStream& random = engine().random().gameplay();
   const auto* data = data::GameDataController::instance();
   const int totalGames = data != nullptr ? data->getTotalGames() : 0;
   const int chance = totalGames <= 2 ? random.range(70, 80) : 100;

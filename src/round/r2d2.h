@@ -40,6 +40,6 @@ class RivalWinScheduler : public platform::Behaviour {
 };
 
 // A rival's generated name, "Guest" and a number.
-[[nodiscard]] std::string guestRivalName(platform::Random& random);
+[[nodiscard]] std::string guestRivalName(platform::RandomStream& random);
 
 }  // namespace bingo::round

@@ -201,7 +201,7 @@ void AudioManager::playBall(int ballId, int ballNumber) {
   voice_.clear();
   // The caller's waiting lines are older than this ball and would push it back.
   std::erase_if(lines_, [](const Line& line) { return !line.players; });
-  if (engine().random().range(1, 100) >= 95) {
+  if (engine().random().presentation().range(1, 100) >= 95) {
     voice_.push_back({"Audio/Bingo/Phrases/phrase_" + std::to_string(ballNumber), 0});
   }
   voice_.push_back({"Audio/Bingo/Balls/ball_" + std::to_string(ballId), 0});

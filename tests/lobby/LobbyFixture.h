@@ -28,7 +28,17 @@ inline constexpr double kFrame = 1.0 / 60.0;
 // lobby: a new player, the wallet in memory, no videos. Time is virtual.
 class LobbyFixture : public ::testing::Test {
  protected:
-  LobbyFixture() {
+  LobbyFixture() { startGame(); }
+  ~LobbyFixture() override {
+    engine_.reset();
+    dialogs::OfferDialog::openedTime.reset();
+    platform::Log::setEchoToStderr(true);
+  }
+
+  // Starts the game afresh (a new engine, a new player) and leaves it in the lobby.
+  void startGame() {
+    engine_.reset();
+    video_.reset();
     platform::Log::setEchoToStderr(false);
     dialogs::OfferDialog::openedTime.reset();
     platform::EngineConfig config;
@@ -44,11 +54,6 @@ class LobbyFixture : public ::testing::Test {
     e.applyPendingSceneLoad();
     for (int i = 0; i < 600 && e.sceneName() != "MainMenu"; ++i) e.step(kFrame);
     frames(1);
-  }
-  ~LobbyFixture() override {
-    engine_.reset();
-    dialogs::OfferDialog::openedTime.reset();
-    platform::Log::setEchoToStderr(true);
   }
 
   platform::Engine& engine() { return *engine_; }

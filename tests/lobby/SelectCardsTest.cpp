@@ -23,7 +23,7 @@ using Cards = testing::LobbyFixture;
 std::uint64_t seedDrawingWait(int wait) {
   for (std::uint64_t seed = 1;; ++seed) {
     platform::Random random(seed);
-    if (random.range(15, 36) == wait) return seed;
+    if (random.gameplay().range(15, 36) == wait) return seed;
   }
 }
 

@@ -9,7 +9,7 @@
 namespace bingo::platform {
 namespace {
 
-std::vector<double> draws(Random& r) {
+std::vector<double> draws(RandomStream& r) {
   std::vector<double> out;
   for (int i = 0; i < 50; ++i) {
     out.push_back(r.range(1, 75));
@@ -19,29 +19,28 @@ std::vector<double> draws(Random& r) {
   return out;
 }
 
-TEST(Random, SameSeedReplaysTheSameDraws) {
-  Random a(42);
-  Random b(42);
+TEST(RandomStream, SameSeedReplaysTheSameDraws) {
+  RandomStream a(42);
+  RandomStream b(42);
   const std::vector<double> first = draws(a);
   EXPECT_EQ(first, draws(b));
   a.reseed(42);
-  EXPECT_EQ(a.seed(), 42u);
   EXPECT_EQ(draws(a), first);
-  Random other(43);
+  RandomStream other(43);
   EXPECT_NE(draws(other), first);
 }
 
 // Saved seeds must replay the same game on every standard library; these values pin
 // the mapping from engine output to draws.
-TEST(Random, DrawsArePinnedForAGivenSeed) {
-  Random r(2026);
+TEST(RandomStream, DrawsArePinnedForAGivenSeed) {
+  RandomStream r(2026);
   std::vector<int> balls;
   for (int i = 0; i < 8; ++i) balls.push_back(r.range(1, 75));
   EXPECT_EQ(balls, (std::vector<int>{27, 46, 67, 57, 75, 37, 10, 58}));
 }
 
-TEST(Random, RangeIsInclusiveAndReachesBothEnds) {
-  Random r(1);
+TEST(RandomStream, RangeIsInclusiveAndReachesBothEnds) {
+  RandomStream r(1);
   std::set<int> seen;
   for (int i = 0; i < 1000; ++i) seen.insert(r.range(1, 3));
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
@@ -65,8 +64,8 @@ TEST(Random, RangeIsInclusiveAndReachesBothEnds) {
   EXPECT_EQ(r.range(lo, lo), lo);
 }
 
-TEST(Random, SeventyFiveBallsComeUpEvenly) {
-  Random r(9);
+TEST(RandomStream, SeventyFiveBallsComeUpEvenly) {
+  RandomStream r(9);
   std::vector<int> counts(76, 0);
   constexpr int kPerBall = 2000;
   for (int i = 0; i < 75 * kPerBall; ++i) ++counts[static_cast<std::size_t>(r.range(1, 75))];
@@ -77,8 +76,8 @@ TEST(Random, SeventyFiveBallsComeUpEvenly) {
   }
 }
 
-TEST(Random, UnitAndRangeFloatStayInBounds) {
-  Random r(5);
+TEST(RandomStream, UnitAndRangeFloatStayInBounds) {
+  RandomStream r(5);
   double sum = 0;
   for (int i = 0; i < 10000; ++i) {
     const double u = r.unit();
@@ -98,6 +97,42 @@ TEST(Random, SystemSeedsDiffer) {
   const Random a;
   const Random b;
   EXPECT_NE(a.seed(), b.seed());
+}
+
+// The derivation is part of what a seed replays: a recorded script or a reported seed
+// must deal the same cards after any refactoring.
+TEST(Random, StreamSeedsArePinned) {
+  EXPECT_EQ(Random::streamSeed(0, Random::Stream::Gameplay), 6791897765849424158u);
+  EXPECT_EQ(Random::streamSeed(11, Random::Stream::Gameplay), 4812848887025454323u);
+  EXPECT_EQ(Random::streamSeed(11, Random::Stream::Presentation), 4151575084847030871u);
+  EXPECT_EQ(Random::streamSeed(11, Random::Stream::Autoplay), 1476324957876442837u);
+}
+
+// Each stream replays from the run seed alone, whatever the others drew; streams of one
+// run, and the same stream of neighbouring runs, differ.
+TEST(Random, StreamsAreIndependentAndReplayFromTheRunSeed) {
+  Random quiet(11);
+  const std::vector<double> gameplay = draws(quiet.gameplay());
+
+  Random busy(11);
+  for (int i = 0; i < 1000; ++i) {
+    (void)busy.presentation().unit();
+    (void)busy.autoplay().range(1, 4);
+  }
+  EXPECT_EQ(draws(busy.gameplay()), gameplay);
+
+  Random fresh(11);
+  EXPECT_NE(draws(fresh.presentation()), gameplay);
+  EXPECT_NE(draws(fresh.autoplay()), gameplay);
+  Random neighbour(12);
+  EXPECT_NE(draws(neighbour.gameplay()), gameplay);
+
+  // A reseed starts every stream over, wherever it had got to.
+  busy.reseed(11);
+  EXPECT_EQ(busy.seed(), 11u);
+  EXPECT_EQ(draws(busy.gameplay()), gameplay);
+  Random again(11);
+  EXPECT_EQ(draws(busy.presentation()), draws(again.presentation()));
 }
 
 }  // namespace

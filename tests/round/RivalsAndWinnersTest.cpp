@@ -128,7 +128,8 @@ TEST(WinnersPanel, TheFourthWinnerGetsNoRowAndNoPrize) {
   round.advanceTo(4.7);
   // Three rivals win first, the way a rival claims.
   for (int i = 0; i < 3; ++i) {
-    WinPlayersPanelController::instance()->addPlayer(guestRivalName(round.engine().random()));
+    WinPlayersPanelController::instance()->addPlayer(
+        guestRivalName(round.engine().random().gameplay()));
     round.table().registerWin();
   }
   const int bingosLeft = round.table().bingoLeftCount;

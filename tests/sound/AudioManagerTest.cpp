@@ -379,12 +379,21 @@ TEST_F(AudioManagerTest, CaptionsShowTheCallersWordsWhileHeSpeaks) {
   seconds(3);
   EXPECT_FALSE(caption->gameObject().activeInHierarchy());
   for (int n = 16; n <= 30; ++n) {
+    (void)engine().audio().takePlayed();
     audio().playBall(2, n);
     seconds(0.05);
     // The nickname when one is drawn, the call itself otherwise.
     const std::string call = "I " + std::to_string(n);
     const std::string text = caption->text();
-    EXPECT_TRUE(text == call || text.find(std::to_string(n)) != std::string::npos) << text;
+    bool nickname = false;
+    for (const auto& [clip, at] : engine().audio().takePlayed()) {
+      nickname |= clip == "Audio/Bingo/Phrases/phrase_" + std::to_string(n);
+    }
+    if (nickname) {
+      EXPECT_TRUE(!text.empty() && text != call) << text;
+    } else {
+      EXPECT_EQ(text, call);
+    }
     seconds(5.5);
   }
   EXPECT_FALSE(caption->gameObject().activeInHierarchy());
