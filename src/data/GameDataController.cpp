@@ -114,6 +114,7 @@ void GameDataController::zeroRoundData() {
   roundTicketsCount = 0;
   roundCratesCount = 0;
   roundExpCount = 0;
+  roundBingosCount = 0;
 }
 
 void GameDataController::setFullUI() {

@@ -46,6 +46,8 @@ class GameDataController : public platform::Behaviour {
   int roundCratesCount = 0;
   int roundExpCount = 0;
   int roundKeysCount = 0;
+  // Bingos the player won this round: the results' headline only.
+  int roundBingosCount = 0;
   int roundEnergyCount = 0;
   // Keys and energy are left alone: only the results dialog clears them, when it pays.
   void zeroRoundData();

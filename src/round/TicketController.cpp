@@ -144,6 +144,7 @@ void TicketController::bingoWin() {
   auto* data = data::GameDataController::instance();
   if (data != nullptr) {
     data->addTotalBingos(1);
+    data::countUp(data->roundBingosCount, 1);
     data::countUp(data->roundTicketsCount, 2 * data->themeMultiplier + 1);
   }
   makeTicketDisabled();

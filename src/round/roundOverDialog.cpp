@@ -1,6 +1,8 @@
 #include "round/roundOverDialog.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "data/GameDataController.h"
 #include "dialogs/DialogKit.h"
@@ -45,6 +47,15 @@ void setCount(platform::Label* label, int value) {
 }
 }  // namespace
 
+std::string roundOverDialog::headline(int bingos, bool collected) {
+  if (bingos <= 0) {
+    return collected ? "No bingo this time. Here is what you collected:"
+                     : "No bingo this time. Better luck next round!";
+  }
+  if (bingos == 1) return "Bingo! You won a bingo this round!";
+  return "Bingo! You won " + std::to_string(bingos) + " bingos this round!";
+}
+
 void roundOverDialog::onEnable() {
   if (okButton != nullptr) okButton->onClick.add(this, [this] { okClicked(); });
 }
@@ -60,11 +71,27 @@ void roundOverDialog::start() {
   auto* data = GameDataController::instance();
   if (data == nullptr) return;
   // NOTE: the tournament rank joins here once the tournament exists.
-  setCount(coinsLabel, data->roundCoinsCount);
-  setCount(ticketsLabel, data->roundTicketsCount);
-  setCount(keysLabel, data->roundKeysCount);
-  setCount(expLabel, data->roundExpCount);
-  setCount(energyLabel, data->roundEnergyCount);
+  if (headlineLabel != nullptr) {
+    const bool collected = data->roundCoinsCount > 0 || data->roundTicketsCount > 0 ||
+                           data->roundKeysCount > 0 || data->roundExpCount > 0 ||
+                           data->roundEnergyCount > 0;
+    headlineLabel->setText(headline(data->roundBingosCount, collected));
+    headlineLabel->setColor(data->roundBingosCount > 0 ? palette::kViolet : palette::kCardText);
+  }
+  // Each counter runs up to its amount, so the eye sees what the round brought.
+  for (auto [label, amount] :
+       {std::pair{coinsLabel, data->roundCoinsCount},
+        std::pair{ticketsLabel, data->roundTicketsCount},
+        std::pair{keysLabel, data->roundKeysCount}, std::pair{expLabel, data->roundExpCount},
+        std::pair{energyLabel, data->roundEnergyCount}}) {
+    setCount(label, 0);
+    if (label == nullptr || amount <= 0) continue;
+    platform::Label* shown = label;
+    const int to = amount;
+    engine().tweens().value(
+        gameObject(), 0.0f, static_cast<float>(to), kCountUp * 0.9f,
+        [shown, to](float v) { setCount(shown, std::min(to, static_cast<int>(v + 0.5f))); });
+  }
   data->addTotalGames(1);
   if (pointsObj != nullptr) pointsObj->setActive(data->selectedThemeId == 101);
   if (okButton != nullptr) okButton->gameObject().setLocalScale({0, 0, 0});
@@ -177,6 +204,9 @@ void registerResultsTemplate(platform::Engine& engine) {
         dialogs::buildDialogFrame(engine, &root, "Round results", 9, 5.6f);
     frame.closeButton->gameObject().setActive(false);
     root.setLocalPosition({0, -0.4f, -2});
+    dialog->headlineLabel = kit::label(engine, &root, "headlineLabel", "", {0, 1.78f, -0.02f},
+                                       0.32f, palette::kCardText, platform::FontFace::Text);
+    dialog->headlineLabel->setMaxWidth(7.8f);
     struct Slot {
       const char* name;
       const char* icon;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Behaviour.h"
 
 namespace bingo::platform {
@@ -20,6 +22,8 @@ class roundOverDialog : public platform::Behaviour {
   platform::Label* keysLabel = nullptr;
   platform::Label* expLabel = nullptr;
   platform::Label* energyLabel = nullptr;
+  // What kind of round it was, in words, under the title.
+  platform::Label* headlineLabel = nullptr;
   platform::GameObject* coinSprite = nullptr;
   platform::GameObject* ticketSprite = nullptr;
   platform::GameObject* expSprite = nullptr;
@@ -31,6 +35,10 @@ class roundOverDialog : public platform::Behaviour {
   void startMoveRewards();
   void showOkButton();
   void okClicked();
+
+  [[nodiscard]] static std::string headline(int bingos, bool collected);
+  // The counters run up from zero over this time before the credits begin.
+  static constexpr float kCountUp = 1.0f;
 
  protected:
   void start() override;

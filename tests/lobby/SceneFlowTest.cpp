@@ -5,12 +5,20 @@
 #include <string>
 
 #include "LobbyFixture.h"
+#include "platform/Label.h"
 
 namespace bingo::lobby {
 namespace {
 
 using Flow = testing::LobbyFixture;
 using testing::textsUnder;
+
+std::string labelText(platform::GameObject* object, const std::string& path) {
+  platform::GameObject* found = object->find(path);
+  if (found == nullptr) return "(missing " + path + ")";
+  const auto* label = found->getComponent<platform::Label>();
+  return label != nullptr ? label->text() : "(no label)";
+}
 
 bool hasText(const platform::GameObject* object, const std::string& text) {
   if (object == nullptr) return false;
@@ -32,6 +40,34 @@ TEST_F(Flow, AfterARoundTheResultsComeFirstAndOkClearsTheLedger) {
     EXPECT_EQ(scene(), "SelectCardsScene");
     EXPECT_FALSE(shown("roundOverDialog(Clone)"));
     EXPECT_TRUE(shown("selectCardsDialog"));
+  }
+}
+
+// A win and a loss read differently, and the counters run up to what the round brought.
+TEST_F(Flow, TheResultsHeadlineFitsTheRoundAndTheCountersCountUp) {
+  for (int bingos : {0, 1, 3}) {
+    SCOPED_TRACE(bingos);
+    data().roundBingosCount = bingos;
+    data().roundCoinsCount = 40;
+    arriveAfterRound(0, 7);
+    platform::GameObject* results = root("roundOverDialog(Clone)");
+    ASSERT_NE(results, nullptr);
+    const std::string headline = labelText(results, "headlineLabel");
+    EXPECT_EQ(headline.rfind("Bingo!", 0) == 0, bingos > 0) << headline;
+    if (bingos == 3) {
+      EXPECT_NE(headline.find("3 bingos"), std::string::npos) << headline;
+    }
+    EXPECT_LT(std::stoi(labelText(results, "coinsSlot/coinsLabel")), 5);
+    seconds(0.45);
+    const int halfway = std::stoi(labelText(results, "coinsSlot/coinsLabel"));
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 40);
+    seconds(0.6);
+    EXPECT_EQ(labelText(results, "coinsSlot/coinsLabel"), "40");
+    EXPECT_EQ(labelText(results, "expSlot/expLabel"), "7");
+    EXPECT_EQ(labelText(results, "keysSlot/keysLabel"), "0");
+    confirmResults();
+    EXPECT_EQ(data().roundBingosCount, 0);
   }
 }
 

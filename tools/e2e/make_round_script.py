@@ -163,7 +163,8 @@ def main():
     for clip in heard:
         g.lines.append("expect-text " + clip)
     g.cmd("waitfor roundOverDialog(Clone) 120")
-    g.cmd("wait 0.1")
+    # The results count up for a second before they stand.
+    g.cmd("wait 1.2")
     s = g.cmd("state")
     final = s["round"]
     g.expect(json.dumps({"scene": "SelectCardsScene", "totalGames": 1}))
