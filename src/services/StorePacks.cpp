@@ -1,9 +1,14 @@
 #include "services/StorePacks.h"
 
 #include <array>
+#include <string>
 
 #include "data/GameDataController.h"
+#include "dialogs/DialogsController.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
 #include "platform/Log.h"
+#include "rewards/GotRewarded.h"
 #include "services/Settings.h"
 #include "services/Velmora.h"
 
@@ -41,6 +46,18 @@ data::GameDataController* wallet() {
   if (data == nullptr) platform::Log::warning("No player profile: the pack is not credited");
   return data;
 }
+// A purchase says what it bought, on the reward notice with its own title.
+void showBought(int amount, int kind, const char* what) {
+  auto* manager = dialogs::DialogsController::instance();
+  if (manager == nullptr) return;
+  platform::GameObject* notice = manager->ShowGotRewardedDialog(amount, kind);
+  if (notice == nullptr) return;
+  if (platform::GameObject* title = notice->find("ribbon/title")) {
+    if (auto* label = title->getComponent<platform::Label>()) {
+      label->setText("You bought " + std::to_string(amount) + " " + what + "!");
+    }
+  }
+}
 }  // namespace
 
 bool creditPack(std::string_view productId, PackDelivery delivery) {
@@ -50,10 +67,16 @@ bool creditPack(std::string_view productId, PackDelivery delivery) {
     const int amount = delivery == PackDelivery::Completed ? pack.completed : pack.pending;
     switch (pack.gives) {
       case Gives::Tickets:
-        if (auto* data = wallet()) data->addTickets(amount);
+        if (auto* data = wallet()) {
+          data->addTickets(amount);
+          showBought(amount, rewards::GotRewarded::kTickets, "tickets");
+        }
         break;
       case Gives::Coins:
-        if (auto* data = wallet()) data->addCoins(amount);
+        if (auto* data = wallet()) {
+          data->addCoins(amount);
+          showBought(amount, rewards::GotRewarded::kCoins, "coins");
+        }
         break;
       case Gives::Offer:
         if (auto* data = wallet()) {

@@ -155,6 +155,12 @@ TEST_F(StoreTest, ThePlayerConfirmsOrCancelsOnTheStoreSheet) {
   EXPECT_EQ(find("storeConfirmOverlay"), nullptr);
   EXPECT_EQ(wallet().getTicketsCount(), kStartTickets + 100);
   EXPECT_TRUE(pendingOrders().empty());
+  // The purchase says what it bought.
+  platform::GameObject* notice = dialogs().topDialog();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->find("ribbon/title")->getComponent<platform::Label>()->text(),
+            "You bought 100 tickets!");
+  EXPECT_EQ(notice->find("countLabel")->getComponent<platform::Label>()->text(), "+100");
 }
 
 TEST_F(StoreTest, WhileTheSheetIsUpNothingBehindItCanBeTouched) {
