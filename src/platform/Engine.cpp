@@ -72,6 +72,10 @@ Engine::Engine(EngineConfig config, std::unique_ptr<Backend> backend)
     Log::openFile(config_.dataDir / "log.txt");
     prefs_ = std::make_unique<PreferenceStore>(config_.dataDir / "prefs.sqlite");
   }
+  // A run on the system's seed can only be replayed if the seed is kept somewhere.
+  if (!config_.seed) {
+    Log::line("random seed " + std::to_string(random_.seed()) + " (--seed replays this run)");
+  }
   camera_.setScreen(device_.width, device_.height);
   backend_->setScreen(device_.width, device_.height, camera_.pixelsPerUnit());
   audio_.setGameTimeSource(&gameTime_);

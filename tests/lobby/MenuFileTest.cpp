@@ -115,6 +115,7 @@ class Reader {
     fs::create_directories(assets_.path() / "xml" / "mainMenu");
     if (menu != nullptr) write(*menu);
     platform::EngineConfig config;
+    config.seed = 1;  // a run on the system seed logs it
     config.assetDir = assets_.path();
     engine_ =
         std::make_unique<platform::Engine>(config, platform::makeHeadlessBackend(config.assetDir));

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <memory>
 #include <set>
+#include <string>
 #include <vector>
+
+#include "platform/Engine.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/Log.h"
 
 namespace bingo::platform {
 namespace {
@@ -133,6 +140,27 @@ TEST(Random, StreamsAreIndependentAndReplayFromTheRunSeed) {
   EXPECT_EQ(draws(busy.gameplay()), gameplay);
   Random again(11);
   EXPECT_EQ(draws(busy.presentation()), draws(again.presentation()));
+}
+
+// Without --seed the run's seed comes from the system and is logged, so the run can be
+// replayed; a seed given on the command line is known already and is not logged.
+TEST(Random, AnEngineOnTheSystemSeedLogsTheSeedThatReplaysIt) {
+  Log::setEchoToStderr(false);
+  (void)Log::takeRecent();
+  for (const bool given : {false, true}) {
+    EngineConfig config;
+    if (given) config.seed = 5;
+    config.assetDir = BINGO_TEST_ASSETS;
+    auto engine = std::make_unique<Engine>(config, makeHeadlessBackend(config.assetDir));
+    const std::string expected =
+        "random seed " + std::to_string(engine->random().seed()) + " (--seed replays this run)";
+    const std::vector<std::string> lines = Log::takeRecent();
+    const bool logged = std::find(lines.begin(), lines.end(), expected) != lines.end();
+    EXPECT_EQ(logged, !given) << expected;
+    Random replay(engine->random().seed());
+    EXPECT_EQ(draws(engine->random().gameplay()), draws(replay.gameplay()));
+  }
+  Log::setEchoToStderr(true);
 }
 
 }  // namespace
