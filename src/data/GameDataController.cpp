@@ -82,6 +82,7 @@ void GameDataController::awake() {
 void GameDataController::start() {
   // A duplicate is on its way out at the end of this frame.
   if (gInstance != this) return;
+  setCurTime(engine().clock().now());
   platform::Analytics::initialise();
   engine().keepScreenAwake(true);
   _userData = UserData{};

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/ProgressData.h"
@@ -12,6 +14,7 @@
 #include "platform/Behaviour.h"
 #include "platform/DateTime.h"
 #include "platform/Event.h"
+#include "platform/GameClock.h"
 
 namespace bingo::data {
 
@@ -117,6 +120,35 @@ class GameDataController : public platform::Behaviour {
   // Gives the player a guest name the first time; an existing name is kept.
   void setName();
 
+  // --- the game clock and the timed rewards (TimedRewards.cpp) ---
+  // The game clock: the device's local time when the game started, one second further
+  // per tick of its timer. It is not set again when the device clock changes.
+  [[nodiscard]] platform::DateTime curTime() const;
+  // The start of the shop offer's window; the minimum date-time until the clock is set.
+  platform::DateTime openedTime = platform::DateTime::minValue();
+  void setCurTime(platform::DateTime time);
+
+  // The last daily-bonus collection, read again from the store.
+  [[nodiscard]] platform::DateTime getSpecialBonusUsedTime();
+  void SpecialBonusFix();
+  // "firstTime": the game clock minus 25 hours; any other text: that stored date.
+  void setSpecialBonusUsedTime(const std::string& time);
+  void setSpecialBonusFixed();
+  void updateSpecialBonusTime();
+  [[nodiscard]] bool isBonusReady() const;
+  // Seconds until the daily bonus is due on the game clock, never below 0 and never
+  // above a day.
+  [[nodiscard]] std::int64_t secondsUntilBonus();
+
+  [[nodiscard]] bool haveFreeSpinFortune();
+  void SetTimeForWheel();
+  [[nodiscard]] platform::DateTime getTimeForWheel();
+  [[nodiscard]] bool hasFreeSpin() const;
+  void setFreeSpin(bool setTrue);
+  bool wasSlotsUsed(bool setTrue);
+  void setTournamentShowed();
+  [[nodiscard]] bool wasTournamentTutorialShowed() const;
+
   // Rooms on the lobby map (the lobby sets it, the collections read it).
   int themesCount = 0;
   void FBInitCallBack();
@@ -139,6 +171,10 @@ class GameDataController : public platform::Behaviour {
   // The preference store's failures so far become notices.
   void noticePrefsTrouble();
 
+  // A stored date, or nullopt when the key is absent or its text does not parse (logged).
+  [[nodiscard]] std::optional<platform::DateTime> storedDate(const char* key) const;
+
+  std::unique_ptr<platform::GameClock> myTimer;
   UserData _userData;
   std::int32_t _userExperience = 0;
   std::int32_t _coinsCount = 0;

@@ -31,7 +31,6 @@ class LobbyFixture : public ::testing::Test {
   LobbyFixture() { startGame(); }
   ~LobbyFixture() override {
     engine_.reset();
-    dialogs::OfferDialog::openedTime.reset();
     platform::Log::setEchoToStderr(true);
   }
 
@@ -40,7 +39,6 @@ class LobbyFixture : public ::testing::Test {
     engine_.reset();
     video_.reset();
     platform::Log::setEchoToStderr(false);
-    dialogs::OfferDialog::openedTime.reset();
     platform::EngineConfig config;
     config.seed = 1;
     config.assetDir = BINGO_TEST_ASSETS;

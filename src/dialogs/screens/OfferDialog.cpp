@@ -1,5 +1,7 @@
 #include "dialogs/screens/OfferDialog.h"
 
+#include "data/GameDataController.h"
+
 #include "dialogs/screens/ShopCatalog.h"
 #include "dialogs/screens/ShopServices.h"
 #include "platform/Button.h"
@@ -8,10 +10,7 @@
 
 namespace bingo::dialogs {
 
-std::optional<platform::DateTime> OfferDialog::openedTime;
-
 void OfferDialog::awake() {
-  if (!openedTime) openedTime = engine().clock().now();
   // The template's text would show for a second before the first tick.
   if (timeLabel != nullptr) timeLabel->setText(formatTimeOfDay(remainingSeconds()));
   invokeRepeating("timer", 1.0f, 1.0f, [this] { timer(); });
@@ -26,15 +25,21 @@ void OfferDialog::onDisable() {
 }
 
 std::int64_t OfferDialog::remainingSeconds() const {
-  const platform::DateTime start = openedTime.value_or(engine().clock().now());
-  return start.addSeconds(kWindowSeconds).seconds - engine().clock().now().seconds;
+  const auto* data = data::GameDataController::instance();
+  if (data == nullptr) return kWindowSeconds;
+  // A window that starts later than the clock (set by an earlier, later-running clock)
+  // never shows more than the window's length.
+  const std::int64_t remaining =
+      data->openedTime.addSeconds(kWindowSeconds).seconds - data->curTime().seconds;
+  return std::min(remaining, kWindowSeconds);
 }
 
 void OfferDialog::timer() {
   const std::int64_t remaining = remainingSeconds();
   if (remaining <= 0) {
-    // A new window; the label catches up on the next tick.
-    openedTime = engine().clock().now();
+    // A new window, on the game clock the countdown reads; the label catches up on the
+    // next tick.
+    if (auto* data = data::GameDataController::instance()) data->openedTime = data->curTime();
     return;
   }
   if (timeLabel != nullptr) timeLabel->setText(formatTimeOfDay(remaining));

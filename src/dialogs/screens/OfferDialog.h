@@ -14,7 +14,9 @@ class Label;
 namespace bingo::dialogs {
 
 // The mixed offer pack against a three-hour countdown that starts again by itself
-// whenever it runs out while the dialog is open.
+// whenever it runs out while the dialog is open. The window is the profile's
+// `openedTime` on its game clock: it starts when the game starts, so every run starts
+// a new one.
 class OfferDialog : public platform::Behaviour {
  public:
   static constexpr const char* kTemplate = "Prefabs/Dialogs/offerDialog";
@@ -22,10 +24,6 @@ class OfferDialog : public platform::Behaviour {
 
   platform::Button* buyButton = nullptr;
   platform::Label* timeLabel = nullptr;
-
-  // The start of the current offer window, on the device's local clock. Not saved: it is
-  // set when the offer is first opened in a run, so every run starts a new window.
-  static std::optional<platform::DateTime> openedTime;
 
   void buyClicked();
   // Once a second while the dialog exists.

@@ -25,11 +25,12 @@ TEST_F(Offer, CountsDownEverySecondAndStartsAgainAfterZero) {
   ASSERT_NE(dialog, nullptr);
   auto* time = dialog->find("timeLabel")->getComponent<platform::Label>();
   EXPECT_EQ(time->text(), "03:00:00") << "a new window starts at the first open";
-  // The device clock moves with real time; step past each second so that it has.
+  // The game clock ticks with real time; step past each second so that it has.
   seconds(1.05);
   EXPECT_EQ(time->text(), "02:59:59");
 
-  engine().clock().moveBy(OfferDialog::kWindowSeconds - 3);
+  // As if the window had started almost three hours ago.
+  data->openedTime = data->openedTime.addSeconds(-(OfferDialog::kWindowSeconds - 3));
   seconds(1.0);
   EXPECT_EQ(time->text(), "00:00:01");
   seconds(1.0);

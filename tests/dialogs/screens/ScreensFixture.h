@@ -33,7 +33,6 @@ class ScreensFixture : public ::testing::Test {
   ScreensFixture() {
     platform::Log::setEchoToStderr(false);
     platform::Log::takeRecent();
-    OfferDialog::openedTime.reset();
     platform::EngineConfig config;
     config.seed = 1;
     config.assetDir = BINGO_TEST_ASSETS;
@@ -57,7 +56,6 @@ class ScreensFixture : public ::testing::Test {
     frames(1);
   }
   ~ScreensFixture() override {
-    OfferDialog::openedTime.reset();
     engine_.reset();
     services::Velmora::PlaybackError = false;
     platform::Log::setEchoToStderr(true);
