@@ -4,6 +4,7 @@
 // The mixer works in 32-bit float, so a sum of loud clips is never clipped on its way to
 // the limiter, which runs after the mix and keeps the output under full scale.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,9 @@
 namespace bingo::platform {
 namespace {
 constexpr int kChannels = 32;
+// The back end whose limiter the mixer calls (read on the audio thread).
+std::atomic<SdlBackend*> postMixOwner{nullptr};
+
 int toMixVolume(float v) {
   return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * MIX_MAX_VOLUME));
 }
@@ -32,6 +36,7 @@ bool SdlBackend::ensureAudio() {
   int freq = 0;
   Mix_QuerySpec(&freq, &mixFormat_, &mixChannels_);
   limiter_ = std::make_unique<mix::Limiter>(freq, mixChannels_);
+  postMixOwner = this;
   Mix_SetPostMix(&SdlBackend::postMix, this);
   audioOpen_ = true;
   return true;
@@ -39,11 +44,18 @@ bool SdlBackend::ensureAudio() {
 
 void SdlBackend::postMix(void* self, Uint8* stream, int len) {
   auto* backend = static_cast<SdlBackend*>(self);
+  if (backend != postMixOwner || !backend->limiter_) return;
   if (backend->mixFormat_ != AUDIO_F32SYS || backend->mixChannels_ <= 0) return;
   const auto frames = static_cast<std::size_t>(len) / sizeof(float) /
                       static_cast<std::size_t>(backend->mixChannels_);
   // SDL hands the float mix over as bytes; its buffer is allocated float-aligned.
   backend->limiter_->process(reinterpret_cast<float*>(stream), frames);
+}
+
+void SdlBackend::releasePostMix() {
+  SdlBackend* expected = this;
+  // The mixer takes its lock to swap the callback, so none is running once this returns.
+  if (postMixOwner.compare_exchange_strong(expected, nullptr)) Mix_SetPostMix(nullptr, nullptr);
 }
 
 Mix_Chunk* SdlBackend::chunk(const std::filesystem::path& file) {

@@ -78,6 +78,7 @@ SdlBackend::~SdlBackend() {
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
   if (audioOpen_) {
+    releasePostMix();
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
   }

@@ -104,6 +104,9 @@ class SdlBackend final : public Backend {
   Uint16 mixFormat_ = 0;
   int mixChannels_ = 0;
   static void postMix(void* self, Uint8* stream, int len);
+  // The mixer is shared by every back end of the process and stays open while any of
+  // them holds it, so the one that registered the limiter takes it away when it goes.
+  void releasePostMix();
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
   Mix_Music* music_ = nullptr;
   struct Clip {
