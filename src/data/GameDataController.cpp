@@ -17,6 +17,7 @@
 #include "data/UserDataFile.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Singleton.h"
 
 namespace bingo::data {
 namespace {
@@ -24,7 +25,7 @@ namespace {
 namespace Log = platform::Log;
 using platform::DateTime;
 
-GameDataController* gInstance = nullptr;
+using Instance = platform::Singleton<GameDataController>;
 
 // What a first start puts in the wallet.
 constexpr std::int32_t kStartCoins = 100;
@@ -65,23 +66,18 @@ platform::Event GameDataController::onWalletChanged;
 platform::Event GameDataController::onMusicSwitched;
 
 GameDataController* GameDataController::instance() {
-  return gInstance;
+  return Instance::get();
 }
 
 void GameDataController::awake() {
   // The social network is not initialised here: the game runs offline, so
   // FBInitCallBack would have nothing to complete.
-  if (gInstance != nullptr && gInstance != this) {
-    engine().destroy(&gameObject());
-    return;
-  }
-  gInstance = this;
-  engine().dontDestroyOnLoad(&gameObject());
+  Instance::claimFirst(*this, true);  // a later copy destroys itself
 }
 
 void GameDataController::start() {
   // A duplicate is on its way out at the end of this frame.
-  if (gInstance != this) return;
+  if (!Instance::holds(*this)) return;
   setCurTime(engine().clock().now());
   platform::Analytics::initialise();
   engine().keepScreenAwake(true);
@@ -106,7 +102,7 @@ void GameDataController::start() {
 }
 
 void GameDataController::onDestroy() {
-  if (gInstance == this) gInstance = nullptr;
+  Instance::release(*this);
 }
 
 void GameDataController::zeroRoundData() {

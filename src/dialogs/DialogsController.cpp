@@ -6,6 +6,7 @@
 #include "dialogs/DialogTemplates.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Singleton.h"
 #include "sound/AudioManager.h"
 
 namespace bingo::dialogs {
@@ -13,7 +14,7 @@ namespace {
 using platform::Ease;
 using platform::GameObject;
 
-DialogsController* gInstance = nullptr;
+using Instance = platform::Singleton<DialogsController>;
 
 constexpr float kParkedX = 15.0f;
 
@@ -25,7 +26,7 @@ void playSwipe() {
 platform::Event DialogsController::OnObjectivesDialogClosed;
 
 DialogsController* DialogsController::instance() {
-  return gInstance;
+  return Instance::get();
 }
 
 bool DialogsController::isVideoAvailable(const std::string& entrance) const {
@@ -33,16 +34,11 @@ bool DialogsController::isVideoAvailable(const std::string& entrance) const {
 }
 
 void DialogsController::awake() {
-  if (gInstance != nullptr && gInstance != this) {
-    engine().destroy(&gameObject());
-    return;
-  }
-  gInstance = this;
-  if (gameObject().parent() == nullptr) engine().dontDestroyOnLoad(&gameObject());
+  Instance::claimFirst(*this, true);  // a later copy destroys itself
 }
 
 void DialogsController::onDestroy() {
-  if (gInstance == this) gInstance = nullptr;
+  Instance::release(*this);
 }
 
 GameObject* DialogsController::live(GameObject::Id id) const {

@@ -10,6 +10,7 @@
 #include "lobby/RoomMapTemplates.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/Singleton.h"
 #include "sound/AudioManager.h"
 
 namespace bingo::lobby {
@@ -18,7 +19,7 @@ using platform::Ease;
 using platform::GameObject;
 using platform::Vec3;
 
-MainMenuController* gInstance = nullptr;
+using Instance = platform::Singleton<MainMenuController>;
 
 float screenDistance(Vec3 a, Vec3 b) {
   return std::hypot(a.x - b.x, a.y - b.y);
@@ -31,7 +32,7 @@ bool noDialogOpen() {
 }  // namespace
 
 MainMenuController* MainMenuController::instance() {
-  return gInstance;
+  return Instance::get();
 }
 
 bool MainMenuController::isUnlockedOnLevel(int level) {
@@ -40,11 +41,11 @@ bool MainMenuController::isUnlockedOnLevel(int level) {
 }
 
 void MainMenuController::awake() {
-  gInstance = this;
+  Instance::claimNewest(*this);
 }
 
 void MainMenuController::onDestroy() {
-  if (gInstance == this) gInstance = nullptr;
+  Instance::release(*this);
 }
 
 void MainMenuController::onEnable() {

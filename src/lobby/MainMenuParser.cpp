@@ -6,23 +6,19 @@
 #include "lobby/MainMenuController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Singleton.h"
 
 namespace bingo::lobby {
 namespace {
-MainMenuParser* gInstance = nullptr;
+using Instance = platform::Singleton<MainMenuParser>;
 }  // namespace
 
 MainMenuParser* MainMenuParser::instance() {
-  return gInstance;
+  return Instance::get();
 }
 
 void MainMenuParser::awake() {
-  if (gInstance != nullptr && gInstance != this) {
-    engine().destroy(&gameObject());
-    return;
-  }
-  gInstance = this;
-  if (gameObject().parent() == nullptr) engine().dontDestroyOnLoad(&gameObject());
+  Instance::claimFirst(*this, true);  // a later copy destroys itself
 }
 
 void MainMenuParser::start() {
@@ -30,8 +26,8 @@ void MainMenuParser::start() {
 }
 
 void MainMenuParser::onDestroy() {
-  if (gInstance != this) return;
-  gInstance = nullptr;
+  if (!Instance::holds(*this)) return;
+  Instance::release(*this);
 }
 
 const std::vector<MainMenuData>& MainMenuParser::getListOfMenuItems() {
@@ -40,7 +36,7 @@ const std::vector<MainMenuData>& MainMenuParser::getListOfMenuItems() {
 }
 
 void MainMenuParser::parseXml() {
-  if (read_ || gInstance != this) return;
+  if (read_ || !Instance::holds(*this)) return;
   read_ = true;
   const auto text = engine().resources().loadText("xml/mainMenu/menu");
   if (!text) {

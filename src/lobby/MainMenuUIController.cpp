@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/SceneKit.h"
+#include "platform/Singleton.h"
 #include "platform/Sprite.h"
 #include "services/Velmora.h"
 
@@ -21,7 +22,7 @@ namespace {
 using platform::Color;
 namespace kit = platform::kit;
 
-MainMenuUIController* gInstance = nullptr;
+using Instance = platform::Singleton<MainMenuUIController>;
 constexpr Color kOutline = palette::kInk;
 
 void setText(platform::Label* label, int value) {
@@ -53,15 +54,15 @@ Counter buildCounter(platform::Engine& engine, platform::GameObject* parent,
 }  // namespace
 
 MainMenuUIController* MainMenuUIController::instance() {
-  return gInstance;
+  return Instance::get();
 }
 
 void MainMenuUIController::awake() {
-  gInstance = this;
+  Instance::claimNewest(*this);
 }
 
 void MainMenuUIController::onDestroy() {
-  if (gInstance == this) gInstance = nullptr;
+  Instance::release(*this);
 }
 
 platform::Event MainMenuUIController::onDailyBonusPressed;

@@ -5,11 +5,12 @@
 #include "dialogs/DialogsController.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/Singleton.h"
 #include "sound/AudioManager.h"
 
 namespace bingo::lobby {
 namespace {
-SelectCardsSceneManager* gInstance = nullptr;
+using Instance = platform::Singleton<SelectCardsSceneManager>;
 
 void show(platform::GameObject* o, bool on) {
   if (o != nullptr) o->setActive(on);
@@ -22,15 +23,15 @@ int openDialogs() {
 }  // namespace
 
 SelectCardsSceneManager* SelectCardsSceneManager::instance() {
-  return gInstance;
+  return Instance::get();
 }
 
 void SelectCardsSceneManager::awake() {
-  gInstance = this;
+  Instance::claimNewest(*this);
 }
 
 void SelectCardsSceneManager::onDestroy() {
-  if (gInstance == this) gInstance = nullptr;
+  Instance::release(*this);
 }
 
 void SelectCardsSceneManager::onEnable() {

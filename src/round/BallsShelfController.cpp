@@ -5,12 +5,13 @@
 #include "data/GameDataController.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
+#include "platform/Singleton.h"
 #include "platform/Sprite.h"
 #include "round/RoundTemplates.h"
 
 namespace bingo::round {
 namespace {
-BallsShelfController* gInstance = nullptr;
+using Instance = platform::Singleton<BallsShelfController>;
 }  // namespace
 
 std::vector<platform::GameObject::Id> BallsShelfController::ballsList;
@@ -21,15 +22,11 @@ void Ball::setData(int ballType, int ballNumber) {
 }
 
 BallsShelfController* BallsShelfController::instance() {
-  return gInstance;
+  return Instance::get();
 }
 
 void BallsShelfController::awake() {
-  if (gInstance != nullptr && gInstance != this) {
-    engine().destroy(&gameObject());
-    return;
-  }
-  gInstance = this;
+  Instance::claimFirst(*this, false);  // a later copy destroys itself
 }
 
 void BallsShelfController::start() {
@@ -37,7 +34,7 @@ void BallsShelfController::start() {
 }
 
 void BallsShelfController::onDestroy() {
-  if (gInstance == this) gInstance = nullptr;
+  Instance::release(*this);
 }
 
 void BallsShelfController::addBall(int ballType, int ballNumber) {

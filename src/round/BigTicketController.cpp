@@ -4,23 +4,24 @@
 
 #include "platform/Engine.h"
 #include "platform/Label.h"
+#include "platform/Singleton.h"
 #include "round/RoundTemplates.h"
 
 namespace bingo::round {
 namespace {
-BigTicketController* gInstance = nullptr;
+using Instance = platform::Singleton<BigTicketController>;
 }
 
 BigTicketController* BigTicketController::instance() {
-  return gInstance;
+  return Instance::get();
 }
 
 void BigTicketController::awake() {
-  gInstance = this;
+  Instance::claimNewest(*this);
 }
 
 void BigTicketController::onDestroy() {
-  if (gInstance == this) gInstance = nullptr;
+  Instance::release(*this);
 }
 
 void BigTicketController::addMarker(int ballNumber) {

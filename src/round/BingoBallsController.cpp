@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
+#include "platform/Singleton.h"
 #include "round/BallsShelfController.h"
 #include "round/BigTicketController.h"
 #include "round/BingoRules.h"
@@ -14,20 +15,20 @@
 
 namespace bingo::round {
 namespace {
-BingoBallsController* gInstance = nullptr;
+using Instance = platform::Singleton<BingoBallsController>;
 }
 
 BingoBallsController* BingoBallsController::instance() {
-  return gInstance;
+  return Instance::get();
 }
 
 void BingoBallsController::awake() {
-  gInstance = this;
+  Instance::claimNewest(*this);
   createNumbers();
 }
 
 void BingoBallsController::onDestroy() {
-  if (gInstance == this) gInstance = nullptr;
+  Instance::release(*this);
 }
 
 void BingoBallsController::createNumbers() {

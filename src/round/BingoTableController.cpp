@@ -6,6 +6,7 @@
 #include "dialogs/DialogsController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Singleton.h"
 #include "platform/Sprite.h"
 #include "round/BingoBallsController.h"
 #include "round/BingoRules.h"
@@ -18,19 +19,19 @@
 
 namespace bingo::round {
 namespace {
-BingoTableController* gInstance = nullptr;
+using Instance = platform::Singleton<BingoTableController>;
 }
 
 BingoTableController* BingoTableController::instance() {
-  return gInstance;
+  return Instance::get();
 }
 
 void BingoTableController::awake() {
-  gInstance = this;
+  Instance::claimNewest(*this);
 }
 
 void BingoTableController::onDestroy() {
-  if (gInstance == this) gInstance = nullptr;
+  Instance::release(*this);
 }
 
 void BingoTableController::start() {

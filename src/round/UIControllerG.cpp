@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
+#include "platform/Singleton.h"
 #include "platform/Sprite.h"
 #include "round/BingoTableController.h"
 #include "services/Velmora.h"
@@ -20,7 +21,7 @@
 
 namespace bingo::round {
 namespace {
-UIControllerG* gInstance = nullptr;
+using Instance = platform::Singleton<UIControllerG>;
 constexpr platform::Color kHintsRed = palette::kDangerRed;
 constexpr platform::Color kTryYellow = palette::kStarYellow;
 
@@ -35,15 +36,15 @@ void setActive(platform::GameObject* o, bool on) {
 }  // namespace
 
 UIControllerG* UIControllerG::insance() {
-  return gInstance;
+  return Instance::get();
 }
 
 void UIControllerG::awake() {
-  gInstance = this;
+  Instance::claimNewest(*this);
 }
 
 void UIControllerG::onDestroy() {
-  if (gInstance == this) gInstance = nullptr;
+  Instance::release(*this);
 }
 
 void UIControllerG::update(float /*dt*/) {

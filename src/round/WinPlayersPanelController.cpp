@@ -7,6 +7,7 @@
 #include "data/Saturating.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
+#include "platform/Singleton.h"
 #include "platform/Sprite.h"
 #include "round/BingoRules.h"
 #include "round/RoundTemplates.h"
@@ -14,7 +15,7 @@
 
 namespace bingo::round {
 namespace {
-WinPlayersPanelController* gInstance = nullptr;
+using Instance = platform::Singleton<WinPlayersPanelController>;
 }
 
 const std::vector<std::string>& rivalDisplayNames() {
@@ -50,16 +51,16 @@ void WinPlayer::setData(int placeNumber, const std::string& name, int coinsCount
 }
 
 WinPlayersPanelController* WinPlayersPanelController::instance() {
-  return gInstance;
+  return Instance::get();
 }
 
 void WinPlayersPanelController::awake() {
-  gInstance = this;
+  Instance::claimNewest(*this);
   names = rivalDisplayNames();
 }
 
 void WinPlayersPanelController::onDestroy() {
-  if (gInstance == this) gInstance = nullptr;
+  Instance::release(*this);
 }
 
 void WinPlayersPanelController::start() {

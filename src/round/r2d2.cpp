@@ -4,13 +4,14 @@
 
 #include "data/GameDataController.h"
 #include "platform/Engine.h"
+#include "platform/Singleton.h"
 #include "round/BingoBallsController.h"
 #include "round/BingoTableController.h"
 #include "round/WinPlayersPanelController.h"
 
 namespace bingo::round {
 namespace {
-RivalWinScheduler* gScheduler = nullptr;
+using Instance = platform::Singleton<RivalWinScheduler>;
 
 void rivalWins(platform::Engine& engine) {
   if (auto* panel = WinPlayersPanelController::instance()) {
@@ -66,15 +67,15 @@ void r2d2::checkForBingo() {
 }
 
 RivalWinScheduler* RivalWinScheduler::instance() {
-  return gScheduler;
+  return Instance::get();
 }
 
 void RivalWinScheduler::awake() {
-  gScheduler = this;
+  Instance::claimNewest(*this);
 }
 
 void RivalWinScheduler::onDestroy() {
-  if (gScheduler == this) gScheduler = nullptr;
+  Instance::release(*this);
 }
 
 void RivalWinScheduler::scheduleAdditionalWin(float delay) {

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Singleton.h"
 #include "services/Settings.h"
 #include "services/StorePacks.h"
 
@@ -11,7 +12,7 @@ namespace bingo::services {
 namespace {
 namespace Log = platform::Log;
 
-Purchaser* gInstance = nullptr;
+using Instance = platform::Singleton<Purchaser>;
 
 const std::string& product(std::size_t i) {
   return Settings::global().products[i].id;
@@ -34,11 +35,11 @@ const std::string& Purchaser::lotoTry_50 = product(12);
 const std::string& Purchaser::lotoTry_100 = product(13);
 
 Purchaser* Purchaser::instance() {
-  return gInstance;
+  return Instance::get();
 }
 
 void Purchaser::awake() {
-  gInstance = this;
+  Instance::claimNewest(*this);
   if (gameObject().parent() == nullptr) engine().dontDestroyOnLoad(&gameObject());
   Settings::load(engine().resources());
 }
@@ -50,7 +51,7 @@ void Purchaser::start() {
 void Purchaser::onDestroy() {
   if (platform::StoreSandbox* store = platform::StoreSandbox::current())
     store->removeListener(this);
-  if (gInstance == this) gInstance = nullptr;
+  Instance::release(*this);
 }
 
 void Purchaser::InitializePurchasing() {

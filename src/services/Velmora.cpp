@@ -7,6 +7,7 @@
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Singleton.h"
 #include "services/Purchaser.h"
 #include "services/Settings.h"
 #include "services/StorePacks.h"
@@ -17,7 +18,7 @@ namespace {
 namespace Log = platform::Log;
 using platform::Analytics;
 
-Velmora* gInstance = nullptr;
+using Instance = platform::Singleton<Velmora>;
 
 // The gift kinds of the reward notice.
 constexpr int kGiftCoins = 1;
@@ -126,7 +127,7 @@ void RewardedVideoListener::onRewardedVideoCompleted(const std::string& gameEntr
 // --- the bridge ---
 
 Velmora* Velmora::instance() {
-  return gInstance;
+  return Instance::get();
 }
 
 bool Velmora::isVideoReady(const std::string& entrance) {
@@ -135,18 +136,13 @@ bool Velmora::isVideoReady(const std::string& entrance) {
 }
 
 void Velmora::awake() {
-  if (gInstance != nullptr && gInstance != this) {
-    engine().destroy(&gameObject());
-    return;
-  }
-  gInstance = this;
-  if (gameObject().parent() == nullptr) engine().dontDestroyOnLoad(&gameObject());
+  if (!Instance::claimFirst(*this, true)) return;
   PlaybackError = false;
   Settings::load(engine().resources());
 }
 
 void Velmora::start() {
-  if (gInstance != this) return;  // a duplicate on its way out
+  if (!Instance::holds(*this)) return;  // a duplicate on its way out
   PublisherSdk* sdk = PublisherSdk::current();
   if (sdk == nullptr) {
     Log::warning("No services SDK: no rewarded videos, no pending purchases");
@@ -164,8 +160,8 @@ void Velmora::start() {
 }
 
 void Velmora::onDestroy() {
-  if (gInstance != this) return;
-  gInstance = nullptr;
+  if (!Instance::holds(*this)) return;
+  Instance::release(*this);
   if (PublisherSdk* sdk = PublisherSdk::current(); sdk != nullptr && listener_ != nullptr) {
     sdk->setRewardedVideoListener(nullptr);
     sdk->setUnconsumedItemUpdatedListener({});

@@ -10,10 +10,11 @@
 #include "platform/Log.h"
 #include "platform/SceneKit.h"
 #include "platform/Sprite.h"
+#include "platform/Singleton.h"
 
 namespace bingo::sound {
 namespace {
-AudioManager* gInstance = nullptr;
+using Instance = platform::Singleton<AudioManager>;
 
 bool switchOn(bool data::GameDataController::*flag) {
   const auto* data = data::GameDataController::instance();
@@ -22,16 +23,11 @@ bool switchOn(bool data::GameDataController::*flag) {
 }  // namespace
 
 AudioManager* AudioManager::instance() {
-  return gInstance;
+  return Instance::get();
 }
 
 void AudioManager::awake() {
-  if (gInstance != nullptr && gInstance != this) {
-    engine().destroy(&gameObject());
-    return;
-  }
-  gInstance = this;
-  if (gameObject().parent() == nullptr) engine().dontDestroyOnLoad(&gameObject());
+  if (!Instance::claimFirst(*this, true)) return;  // a later copy destroys itself
   buildCaption();
 }
 
@@ -73,7 +69,7 @@ void AudioManager::onDisable() {
 }
 
 void AudioManager::onDestroy() {
-  if (gInstance == this) gInstance = nullptr;
+  Instance::release(*this);
 }
 
 void AudioManager::applyMusicSwitch() {
