@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogsController.h"
 #include "platform/Button.h"
+#include "platform/Check.h"
 #include "platform/Engine.h"
 #include "sound/AudioManager.h"
 
@@ -60,6 +61,12 @@ void BaseDialog::playCloseAnim() {
 void BaseDialog::deleteSelf() {
   if (DialogsController* c = DialogsController::instance()) c->removeOpenedDialog(&gameObject());
   engine().destroy(&gameObject());
+}
+
+void closeDialog(platform::GameObject& dialog) {
+  auto* base = dialog.getComponent<BaseDialog>();
+  if (!BINGO_CHECK(base != nullptr, dialog.name() + " has no BaseDialog")) return;
+  base->playCloseAnim();
 }
 
 }  // namespace bingo::dialogs

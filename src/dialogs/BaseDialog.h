@@ -36,4 +36,8 @@ class BaseDialog : public platform::Behaviour {
   bool closing_ = false;
 };
 
+// Closes the dialog this object is, with its close animation. Every dialog template gives
+// its dialog a BaseDialog: one without is a template fault (a failed check).
+void closeDialog(platform::GameObject& dialog);
+
 }  // namespace bingo::dialogs

@@ -24,7 +24,7 @@ void LockedDialog::onDisable() {
 
 void LockedDialog::okClicked() {
   if (okButton != nullptr) okButton->setInteractable(false);
-  if (auto* base = gameObject().getComponent<dialogs::BaseDialog>()) base->playCloseAnim();
+  dialogs::closeDialog(gameObject());
 }
 
 }  // namespace bingo::lobby

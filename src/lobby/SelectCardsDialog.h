@@ -5,6 +5,7 @@
 #include "data/Prices.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "platform/Weak.h"
 
 namespace bingo::platform {
 class Button;
@@ -27,7 +28,8 @@ class SelectCardsDialog : public platform::Behaviour {
   platform::Button* threeTicketButton = nullptr;
   platform::Button* fourTicketButton = nullptr;
   platform::Button* playButton = nullptr;
-  platform::GameObject* homeButton = nullptr;
+  // The HUD bar's home button (another top-level object), hidden while the cards play.
+  platform::Weak<platform::GameObject> homeButton;
   std::array<platform::Sprite*, 4> selectedSprites{};
   bool wasSpinning = false;
   int timerCount = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "platform/Weak.h"
 
 namespace bingo::platform {
 class Button;
@@ -16,11 +17,13 @@ class SelectCardsSceneManager : public platform::Behaviour {
  public:
   [[nodiscard]] static SelectCardsSceneManager* instance();
 
-  platform::Button* homeButton = nullptr;
-  platform::GameObject* selectCardsObj = nullptr;
-  platform::GameObject* slotsObj = nullptr;
-  platform::GameObject* roundOverObj = nullptr;
-  platform::GameObject* cratesDialogObj = nullptr;
+  // The scene's other top-level objects (the HUD bar's home button, the card choice, the
+  // results ...): held weakly, they may go before this manager does.
+  platform::Weak<platform::Button> homeButton;
+  platform::Weak<platform::GameObject> selectCardsObj;
+  platform::Weak<platform::GameObject> slotsObj;
+  platform::Weak<platform::GameObject> roundOverObj;
+  platform::Weak<platform::GameObject> cratesDialogObj;
 
   void hideCrateDialog();
   void showSelectCards();

@@ -8,6 +8,7 @@
 #include "platform/BackKeyTaker.h"
 #include "platform/Behaviour.h"
 #include "platform/Button.h"
+#include "platform/Check.h"
 #include "platform/Log.h"
 
 namespace bingo::platform {
@@ -258,6 +259,7 @@ void Engine::destroyNow(GameObject* object) {
 }
 
 void Engine::registerScene(const std::string& name, SceneBuilder builder) {
+  BINGO_CHECK(scenes_.count(name) == 0, "scene " + name + " registered twice");
   scenes_[name] = std::move(builder);
 }
 
@@ -318,6 +320,7 @@ void Engine::applyPendingSceneLoad() {
 }
 
 void Engine::registerTemplate(const std::string& path, TemplateBuilder builder) {
+  BINGO_CHECK(templates_.count(path) == 0, "template " + path + " registered twice");
   templates_[path] = std::move(builder);
 }
 

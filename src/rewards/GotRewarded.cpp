@@ -71,7 +71,7 @@ void GotRewarded::SetData(int count, int type) {
 
 void GotRewarded::okClicked() {
   if (okButton != nullptr) okButton->setInteractable(false);
-  if (auto* base = gameObject().getComponent<dialogs::BaseDialog>()) base->playCloseAnim();
+  dialogs::closeDialog(gameObject());
 }
 
 void GotRewarded::onEnable() {

@@ -103,7 +103,7 @@ void ContinueGameDialog::switchOff() {
 }
 
 void ContinueGameDialog::close() {
-  if (auto* base = gameObject().getComponent<dialogs::BaseDialog>()) base->playCloseAnim();
+  dialogs::closeDialog(gameObject());
 }
 
 }  // namespace bingo::round

@@ -23,7 +23,7 @@ void CoinShopDialog::onDisable() {
 }
 
 void CoinShopDialog::close() {
-  if (auto* base = gameObject().getComponent<BaseDialog>()) base->playCloseAnim();
+  closeDialog(gameObject());
 }
 
 void CoinShopDialog::itemClicked(std::size_t index) {

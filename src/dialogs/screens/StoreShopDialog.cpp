@@ -23,7 +23,7 @@ void StoreShopDialog::itemClicked(std::size_t index) {
   if (index >= packs_.size()) return;
   // The last pack gives way to a video whenever one is ready, whichever template shows.
   if (index + 1 == packs_.size() && ShopServices::isVideoAvailable(entrance_)) {
-    if (auto* base = gameObject().getComponent<BaseDialog>()) base->playCloseAnim();
+    closeDialog(gameObject());
     ShopServices::showVideo(entrance_);
     return;
   }
