@@ -9,8 +9,8 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/SceneKit.h"
-#include "platform/Sprite.h"
 #include "platform/Singleton.h"
+#include "platform/Sprite.h"
 
 namespace bingo::sound {
 namespace {
