@@ -11,6 +11,7 @@ packages=(
   fonts-dosis fonts-lato
   clang-format
   python3  # the art generators and the test that the committed art equals their output
+  libnotify-bin  # the desktop stand-in shows the reminder notification with notify-send
   xvfb xauth
 )
 

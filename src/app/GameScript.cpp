@@ -6,6 +6,7 @@
 
 #include "data/GameDataController.h"
 #include "dialogs/DialogsController.h"
+#include "platform/DeviceNotifications.h"
 #include "platform/Engine.h"
 #include "platform/RewardedVideo.h"
 #include "platform/automation/ScriptRunner.h"
@@ -107,6 +108,9 @@ void addGameScriptCommands(platform::Engine& engine, platform::ScriptHost& host,
     }
     s["dialogs"] = dialogs;
     if (Json bingo = bingoState(engine); !bingo.is_null()) s["bingo"] = bingo;
+    if (const auto* n = platform::DeviceNotifications::instance()) {
+      s["reminders"] = Json{{"scheduled", n->scheduled().size()}, {"shown", n->shownCount()}};
+    }
   });
 
   host.addCommand("ledger", [](const std::vector<std::string>& args, const std::string&) {

@@ -15,6 +15,7 @@
 #include "rewards/RewardObj.h"
 #include "round/GameplayScene.h"
 #include "round/RoundTemplates.h"
+#include "services/BingoNotificationManager.h"
 #include "services/ServiceStandIns.h"
 #include "services/Velmora.h"
 #include "sound/AudioManager.h"
@@ -27,6 +28,8 @@ void createSingletons(platform::Engine& engine) {
   engine.createObject("DialogsController")->addComponent<dialogs::DialogsController>();
   engine.createObject("ProgressDataParser")->addComponent<data::ProgressDataParser>();
   engine.createObject("MainMenuParser")->addComponent<lobby::MainMenuParser>();
+  engine.createObject("BingoNotificationManager")
+      ->addComponent<services::BingoNotificationManager>();
 }
 
 void plugHooks(platform::Engine& engine) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "platform/DeviceNotifications.h"
 #include "platform/Engine.h"
 #include "platform/StoreSandbox.h"
 #include "services/PublisherSdk.h"
@@ -12,9 +13,17 @@
 
 namespace bingo::services {
 
+ServiceStandIns::ServiceStandIns() = default;
+ServiceStandIns::~ServiceStandIns() = default;
+
+void ServiceStandIns::update(float /*dt*/) {
+  if (notifications != nullptr) notifications->tick(engine().realTime());
+}
+
 void ServiceStandIns::onDestroy() {
   sdk.reset();
   store.reset();
+  notifications.reset();
 }
 
 void startServices(platform::Engine& engine, platform::RewardedVideo& video,
@@ -28,6 +37,9 @@ void startServices(platform::Engine& engine, platform::RewardedVideo& video,
   auto* standIns = holder->addComponent<ServiceStandIns>();
   standIns->sdk = std::make_unique<PublisherSdk>(engine, video);
   standIns->store = std::make_unique<platform::StoreSandbox>(engine, storeMode, std::move(prices));
+  standIns->notifications = std::make_unique<platform::DeviceNotifications>(
+      engine.headless() ? platform::DeviceNotifications::Display::LogOnly
+                        : platform::DeviceNotifications::Display::Desktop);
 
   engine.createObject("Velmora")->addComponent<Velmora>();
   engine.createObject("Purchaser")->addComponent<Purchaser>();
