@@ -48,7 +48,8 @@ Counter buildCounter(platform::Engine& engine, platform::GameObject* parent,
   std::string field = name;
   field[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(field[0])));
   auto* plus = kit::sprite(engine, root, "add" + field + "Button", "hud/plus", {1.3f, 0, -0.01f});
-  auto* button = plus->gameObject().addComponent<platform::Button>(0.6f, 0.6f);
+  // The touch area is wider than the picture: a finger's width (48 dp) on a phone.
+  auto* button = plus->gameObject().addComponent<platform::Button>(1.2f, 1.2f);
   return {&picture->gameObject(), label, button};
 }
 }  // namespace
@@ -228,7 +229,7 @@ MainMenuUIController* buildHudBar(platform::Engine& engine, platform::GameObject
   if (withHome) {
     auto* home = kit::sprite(engine, bar, "homeButton", "gameplay/homeButton",
                              {cam.left() + 0.6f, -0.05f, -0.01f}, 0.85f);
-    home->gameObject().addComponent<platform::Button>(0.9f, 0.9f);
+    home->gameObject().addComponent<platform::Button>(1.4f, 1.4f);
     hud->homeButton = &home->gameObject();
   }
   auto* badge =
@@ -249,7 +250,7 @@ MainMenuUIController* buildHudBar(platform::Engine& engine, platform::GameObject
   // Settings at the right end, the four counters before it, evenly spaced.
   auto* settings = kit::sprite(engine, bar, "settingsButton", "hud/settings",
                                {cam.right() - 0.6f, -0.02f, -0.01f}, 0.8f);
-  hud->settingsButton = settings->gameObject().addComponent<platform::Button>(0.9f, 0.9f);
+  hud->settingsButton = settings->gameObject().addComponent<platform::Button>(1.5f, 1.5f);
   // On narrow screens the counters shrink to fit between the experience bar and settings.
   const float leftEnd = left + 4.25f;
   const float rightEnd = cam.right() - 1.15f;

@@ -33,7 +33,8 @@ constexpr Color kTextBrown = palette::kCardText;
 constexpr float kRoomWidth = 5.6f;
 constexpr float kRoomHeight = 3.6f;
 constexpr float kPictureScale = 1.35f;
-constexpr float kArrowSize = 1.2f;
+// Touched a little beyond the picture, so a finger's width (48 dp) hits it on a phone.
+constexpr float kArrowTouch = 1.4f;
 // The strip's height on screen, between the HUD bar and the buttons along the bottom.
 constexpr float kMapY = 0.15f;
 // How much of each neighbour peeks in at the screen's edge, in world units.
@@ -87,7 +88,7 @@ float stripScale(const platform::Camera& cam) {
 platform::Button* buildArrow(Engine& engine, GameObject* map, const char* name, const char* sprite,
                              float x) {
   auto* picture = kit::sprite(engine, map, name, sprite, {x, 0, -1.5f});
-  return picture->gameObject().addComponent<platform::Button>(kArrowSize, kArrowSize);
+  return picture->gameObject().addComponent<platform::Button>(kArrowTouch, kArrowTouch);
 }
 
 }  // namespace
