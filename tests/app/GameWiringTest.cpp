@@ -21,8 +21,7 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/Log.h"
 #include "platform/RewardedVideo.h"
-#include "rewards/GotRewarded.h"
-#include "rewards/RewardObj.h"
+#include "rewards/RewardTemplates.h"
 #include "round/RoundTemplates.h"
 
 namespace bingo::app {
@@ -70,7 +69,7 @@ TEST_F(WiredGame, EveryTemplateConstantResolvesAndNoOtherTemplateIsRegistered) {
   add(clips::kClipTemplates);
   add(dialogs::kDialogTemplates);
   add(dialogs::kDialogScreenTemplates);
-  add(std::vector<const char*>{rewards::kRewardObjTemplate, rewards::kGotRewardedTemplate});
+  add(rewards::kRewardTemplates);
   add(lobby::kRoomMapTemplates);
   add(round::kRoundTemplates);
   for (const std::string& path : constants) EXPECT_TRUE(engine_->hasTemplate(path)) << path;
