@@ -1,5 +1,7 @@
 #include "rewards/RewardObj.h"
 
+#include "clips/ClipTemplates.h"
+#include "clips/Glow.h"
 #include "platform/Engine.h"
 #include "platform/SceneKit.h"
 #include "platform/Sprite.h"
@@ -52,6 +54,10 @@ void RewardObj::destroySelf() {
     if (_type == 1 || _type == 4) audio->playCoinTicket();
     if (_type == 2) audio->playTicketTicket();
     if (_type == 3 || _type == 5) audio->playStar();
+  }
+  if (platform::GameObject* glow = engine().instantiate(clips::kGlowTemplate)) {
+    glow->setLocalPosition(gameObject().worldPosition());
+    if (auto* clip = glow->getComponent<clips::Glow>()) clip->createGlow(_type);
   }
   onRewardDestroyed.invoke();
   engine().destroy(&gameObject());
