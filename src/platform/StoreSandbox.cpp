@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/BackKeyTaker.h"
 #include "platform/Behaviour.h"
@@ -244,19 +245,10 @@ std::string StoreSandbox::newOrderId() {
   return "sbx-" + std::to_string(ms) + "-" + std::to_string(++ordersThisRun_);
 }
 
-std::vector<PendingOrder> StoreSandbox::readPendingOrders(const std::filesystem::path& dataDir) {
+std::optional<std::vector<PendingOrder>> StoreSandbox::parsePendingOrders(std::string_view text) {
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  if (!json.is_array()) return std::nullopt;
   std::vector<PendingOrder> orders;
-  const std::filesystem::path file = ordersPath(dataDir);
-  if (file.empty()) return orders;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return orders;  // none pending
-  std::ostringstream text;
-  text << in.rdbuf();
-  const auto json = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!json.is_array()) {
-    Log::warning("Store sandbox: " + file.string() + " is unreadable; no pending orders");
-    return orders;
-  }
   for (const auto& entry : json) {
     if (!entry.is_object()) continue;
     const auto item = entry.find("itemID");
@@ -268,20 +260,39 @@ std::vector<PendingOrder> StoreSandbox::readPendingOrders(const std::filesystem:
   return orders;
 }
 
-bool StoreSandbox::writePendingOrders(const std::filesystem::path& dataDir,
-                                      const std::vector<PendingOrder>& orders) {
-  const std::filesystem::path file = ordersPath(dataDir);
-  if (file.empty()) return false;
+std::string StoreSandbox::formatPendingOrders(const std::vector<PendingOrder>& orders) {
   nlohmann::json json = nlohmann::json::array();
   for (const PendingOrder& o : orders) {
     json.push_back({{"itemID", o.itemID}, {"sdkOrderID", o.sdkOrderID}});
   }
+  return jsonText(json, 2) + "\n";
+}
+
+std::vector<PendingOrder> StoreSandbox::readPendingOrders(const std::filesystem::path& dataDir) {
+  const std::filesystem::path file = ordersPath(dataDir);
+  if (file.empty()) return {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};  // none pending
+  std::ostringstream text;
+  text << in.rdbuf();
+  auto orders = parsePendingOrders(text.str());
+  if (!orders) {
+    Log::warning("Store sandbox: " + file.string() + " is unreadable; no pending orders");
+    return {};
+  }
+  return std::move(*orders);
+}
+
+bool StoreSandbox::writePendingOrders(const std::filesystem::path& dataDir,
+                                      const std::vector<PendingOrder>& orders) {
+  const std::filesystem::path file = ordersPath(dataDir);
+  if (file.empty()) return false;
   // A whole file or the old one: a half-written list would lose orders.
   std::filesystem::path tmp = file;
   tmp += ".tmp";
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << jsonText(json, 2) << '\n';
+    out << formatPendingOrders(orders);
     out.flush();
     if (!out) return false;
   }

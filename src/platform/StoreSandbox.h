@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/CommandLine.h"
@@ -78,6 +79,8 @@ class StoreListener {
 struct PendingOrder {
   std::string itemID;
   std::string sdkOrderID;
+
+  bool operator==(const PendingOrder&) const = default;
 };
 
 // The local stand-in for the device store's in-app purchase service.
@@ -129,6 +132,11 @@ class StoreSandbox final : public StoreController, public StoreExtensions {
       const std::filesystem::path& dataDir);
   static bool writePendingOrders(const std::filesystem::path& dataDir,
                                  const std::vector<PendingOrder>& orders);
+  // The orders file's text and back: nullopt when the text is not a list; entries that
+  // are not an object with both identifiers as texts are skipped.
+  [[nodiscard]] static std::optional<std::vector<PendingOrder>> parsePendingOrders(
+      std::string_view text);
+  [[nodiscard]] static std::string formatPendingOrders(const std::vector<PendingOrder>& orders);
   // Removes every entry of this order; false when it was not in the file.
   static bool removePendingOrder(const std::filesystem::path& dataDir, const std::string& orderId);
 

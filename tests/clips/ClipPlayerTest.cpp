@@ -4,6 +4,9 @@
 
 #include <fstream>
 #include <optional>
+#include <string>
+
+#include <unistd.h>
 
 #include "ClipFixture.h"
 #include "platform/Sprite.h"
@@ -47,9 +50,11 @@ void writeFile(const fs::path& file, const std::string& text) {
 class ClipPlayerTest : public ClipFixture {
  protected:
   ClipPlayerTest() {
+    // The process id keeps parallel runs (both builds, several checkouts) apart.
     dir_ = fs::temp_directory_path() /
            ("bingo-clips-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "sprites");
     writeClip("dot", kDotClip);

@@ -56,8 +56,10 @@ Bytes replaced(Bytes bytes, const Bytes& from, const Bytes& to) {
 }
 
 Bytes withLength(std::uint8_t length, std::string_view text) {
-  Bytes b{length};
-  b.insert(b.end(), text.begin(), text.end());
+  // Sized up front: gcc 12 at -O2 takes an insert after one byte for an overflow.
+  Bytes b(text.size() + 1);
+  b[0] = length;
+  std::copy(text.begin(), text.end(), b.begin() + 1);
   return b;
 }
 
