@@ -74,12 +74,9 @@ void BingoBallsController::selectNumber() {
     cancelInvoke("selectNumber");
     return;
   }
-  platform::RandomStream& random = engine().random().gameplay();
-  int letter = random.range(0, 4);
-  while (lastIndex(letter) == 15) letter = random.range(0, 4);
-  if (_winLetterIndex >= 0 && _winLetterIndex <= 4 && lastIndex(_winLetterIndex) != 15) {
-    if (random.range(0, 99) <= 24) letter = _winLetterIndex;
-  }
+  const int letter =
+      nextBallLetter(engine().random().gameplay(),
+                     {lastIndexB, lastIndexI, lastIndexN, lastIndexG, lastIndexO}, _winLetterIndex);
   int& index = lastIndex(letter);
   const int n = ballsLetterList[static_cast<std::size_t>(letter)][static_cast<std::size_t>(index)];
   selectedNumbers.push_back(n);

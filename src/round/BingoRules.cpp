@@ -44,6 +44,19 @@ std::vector<int> letterDrawOrder(platform::RandomStream& random, int letter) {
   return order;
 }
 
+int nextBallLetter(platform::RandomStream& random, const std::array<int, 5>& calledPerLetter,
+                   int winLetter) {
+  const auto left = [&calledPerLetter](int letter) {
+    return calledPerLetter[static_cast<std::size_t>(letter)] < 15;
+  };
+  int letter = random.range(0, 4);
+  while (!left(letter)) letter = random.range(0, 4);
+  if (winLetter >= 0 && winLetter <= 4 && left(winLetter) && random.range(0, 99) <= 24) {
+    letter = winLetter;
+  }
+  return letter;
+}
+
 void shuffle(std::vector<int>& list, platform::RandomStream& random) {
   for (std::size_t n = list.size(); n >= 2; --n) {
     const auto k = static_cast<std::size_t>(random.range(0, static_cast<int>(n) - 1));
@@ -121,6 +134,13 @@ CardPlacement cardLayout(int count, bool fullUI) {
 
 int startingPrizeCode(platform::RandomStream& random) {
   if (random.range(0, 100) < 71) return kPrizeCrate;
+  return kPrizeCoin + random.range(0, 2);
+}
+
+int energyBoostGift(platform::RandomStream& random, bool cardHasInstant) {
+  if (random.range(1, 15) <= 3) return kWildNumber;
+  // Drawn whether or not the card can take it, so one seed gives the same later draws.
+  if (random.range(1, 100) <= 3 && !cardHasInstant) return kPrizeInstant;
   return kPrizeCoin + random.range(0, 2);
 }
 

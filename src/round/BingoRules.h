@@ -36,6 +36,13 @@ using CardCells = std::array<int, kCellCount>;
 // until a new number comes up.
 [[nodiscard]] std::vector<int> letterDrawOrder(platform::RandomStream& random, int letter);
 
+// The caller's letter for the next ball, from how many numbers of each letter have been
+// called (15: none left; one letter always has some): uniform among the letters with
+// numbers left; then, while the win letter (0..4, or -1 for none) has numbers left, the
+// win letter one time in four.
+[[nodiscard]] int nextBallLetter(platform::RandomStream& random,
+                                 const std::array<int, 5>& calledPerLetter, int winLetter);
+
 // Fisher-Yates, one swap per position from the end.
 void shuffle(std::vector<int>& list, platform::RandomStream& random);
 
@@ -61,6 +68,10 @@ struct CardPlacement {
 
 // A starting prize: crate 81/101, coin and ticket 10/101 each.
 [[nodiscard]] int startingPrizeCode(platform::RandomStream& random);
+
+// The energy boost's gift to one card: the wild number for one card in five; otherwise
+// instant bingo 3/100 (when the card has none yet), else coin, ticket or crate alike.
+[[nodiscard]] int energyBoostGift(platform::RandomStream& random, bool cardHasInstant);
 
 struct PlacePrize {
   int coins;

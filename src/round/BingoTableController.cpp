@@ -150,17 +150,12 @@ void BingoTableController::checkForSelectedNumbers() {
 void BingoTableController::addWild() {
   platform::RandomStream& random = engine().random().gameplay();
   for (TicketController* t : ticketsList) {
-    if (random.range(1, 15) <= 3) {
+    const int gift = energyBoostGift(random, t->haveInstant);
+    if (gift == kWildNumber) {
       t->addWildTile();
-      continue;
-    }
-    int code = 0;
-    if (random.range(1, 100) <= 3 && !t->haveInstant) {
-      code = kPrizeInstant;
     } else {
-      code = kPrizeCoin + random.range(0, 2);
+      t->addExtras(gift);
     }
-    t->addExtras(code);
   }
 }
 
