@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds and runs every test, printing each stage's time:
+# Builds and runs every test, and prints each stage's time:
 #   formatting;
-#   the optimised build (ci): unit tests, end-to-end scripts and the 200-round soak;
-#   the AddressSanitizer + UndefinedBehaviorSanitizer build (asan): the same tests with a
-#   20-round soak;
-#   the fuzz build (clang, libFuzzer): every fuzz target for a few seconds on its
-#   committed corpus, the inputs of past findings first.
+#   the optimised build (preset ci, gcc): unit tests, end-to-end scripts, the 200-round
+#   soak, warnings as errors;
+#   the sanitizer build (preset fuzz, clang): AddressSanitizer, UndefinedBehaviorSanitizer
+#   and fuzzing coverage in every library; the same tests with a 20-round soak, then
+#   each fuzz target for a few seconds on its committed corpus (past findings first).
 # Tests run in parallel, one per core.
 #
 #   ./test.sh --long    (or BINGO_TEST_LONG=1) a 1000-round soak, 200 rounds under the
@@ -25,16 +25,16 @@ for arg in "$@"; do
 done
 jobs=$(nproc)
 if [ "$long" = 1 ]; then
-  soak_rounds=1000 asan_soak_rounds=200 fuzz_seconds=300
+  soak_rounds=1000 sanitizer_soak_rounds=200 fuzz_seconds=300
 else
-  # The soaks' configured lengths: 200 rounds optimised, 20 under the sanitizers.
-  soak_rounds="" asan_soak_rounds="" fuzz_seconds=10
+  # Empty: the soaks' configured lengths.
+  soak_rounds="" sanitizer_soak_rounds="" fuzz_seconds=10
 fi
 
 stage_times=()
 report() {
   [ ${#stage_times[@]} -eq 0 ] && return
-  echo "== stage times (${jobs} cores)" >&2
+  echo "== stage times ($jobs cores)" >&2
   printf '   %s\n' "${stage_times[@]}" >&2
 }
 trap report EXIT
@@ -44,8 +44,8 @@ stage() {
   echo "== $name" >&2
   "$@"
   local took=$((SECONDS - start))
-  stage_times+=("$(printf '%-22s %5d s' "$name" "$took")")
-  echo "== $name: ${took} s" >&2
+  stage_times+=("$(printf '%-18s %5d s' "$name" "$took")")
+  echo "== $name: $took s" >&2
 }
 
 sanitizer_env=(
@@ -56,10 +56,10 @@ sanitizer_env=(
 
 build() {
   cmake --preset "$1" >/dev/null
-  cmake --build --preset "$1" -j "$jobs" "${@:2}"
+  cmake --build --preset "$1" -j "$jobs"
 }
 
-run_fuzzers() {
+fuzz_runs() {
   find fuzz/corpus -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort |
     env "${sanitizer_env[@]}" xargs -P "$jobs" -I{} tools/fuzz-run.sh {} "$fuzz_seconds"
 }
@@ -71,9 +71,8 @@ stage "ci build" build ci
 stage "ci tests" env ${soak_rounds:+BINGO_SOAK_ROUNDS=$soak_rounds} \
   ctest --preset ci -j "$jobs"
 
-stage "asan build" build asan
-stage "asan tests" env "${sanitizer_env[@]}" ${asan_soak_rounds:+BINGO_SOAK_ROUNDS=$asan_soak_rounds} \
-  ctest --preset asan -j "$jobs"
-
-stage "fuzz build" build fuzz --target fuzzers
-stage "fuzz runs" run_fuzzers
+stage "sanitizer build" build fuzz
+stage "sanitizer tests" env "${sanitizer_env[@]}" \
+  ${sanitizer_soak_rounds:+BINGO_SOAK_ROUNDS=$sanitizer_soak_rounds} \
+  ctest --preset fuzz -j "$jobs"
+stage "fuzz runs" fuzz_runs

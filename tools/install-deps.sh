@@ -12,7 +12,7 @@ packages=(
   clang-format
   python3  # the art generators and the test that the committed art equals their output
   libnotify-bin  # the desktop stand-in shows the reminder notification with notify-send
-  clang libclang-rt-14-dev ccache
+  clang libclang-rt-14-dev llvm ccache
   xvfb xauth
 )
 
