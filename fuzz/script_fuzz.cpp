@@ -31,14 +31,8 @@ class FewFrames final : public bingo::platform::FrameDriver {
   bingo::platform::Engine& engine_;
 };
 
-// Commands that reach outside the process (files) or end it are left out, and so are
-// lines that are not UTF-8 text: the answers are JSON, which cannot carry them.
+// Commands that reach outside the process (files) or end it are left out.
 bool harmless(const std::string& line) {
-  try {
-    (void)nlohmann::json(line).dump();
-  } catch (const nlohmann::json::type_error&) {
-    return false;
-  }
   const auto start = line.find_first_not_of(" \t\r");
   if (start == std::string::npos) return true;
   const std::string_view word = std::string_view(line).substr(start);
