@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "platform/Log.h"
@@ -129,7 +130,7 @@ bool DeviceNotifications::createService(std::string_view message,
   onReboot_ = onReboot == "true";
   for (Scheduled& s : parsed) {
     Log::line("Notification " + std::to_string(s.id) + " scheduled in " +
-              std::to_string(static_cast<int>(s.dueAt - now)) + " s");
+              std::to_string(std::lround(s.dueAt - now)) + " s");
     scheduled_.push_back(std::move(s));
   }
   return true;
