@@ -37,6 +37,33 @@ tap twoTicketButton
 wait 1
 screenshot $out/selectcards-$mode.png
 SCRIPT
+  # The daily bonus: the button ready, the dialog paying, the countdown after; then a
+  # round's level gain: the level-up dialog and the level-up bonus.
+  rm -rf "${data:?}"/*
+  "$game" --headless --seed 3 --data-dir "$data" --device "${devices[$mode]}" --script - >/dev/null 2>&1 <<SCRIPT
+waitfor menuItem(Clone) 10
+wait 1.5
+screenshot $out/bonus-ready-$mode.png
+tap specialBonusButton
+wait 6.6
+screenshot $out/bonus-$mode.png
+tap bonusDialog(Clone)/okButton
+wait 1.5
+screenshot $out/bonus-countdown-$mode.png
+ledger roundExpCount 30
+ledger roundCompleted 1
+scene SelectCardsScene
+waitfor roundOverDialog(Clone) 10
+wait 4
+tap roundOverDialog(Clone)/okButton
+waitfor newLevel(Clone) 5
+wait 2.6
+screenshot $out/levelup-$mode.png
+tap newLevel(Clone)/okButton
+waitfor bonusDialog(Clone) 5
+wait 4.6
+screenshot $out/levelup-bonus-$mode.png
+SCRIPT
   # A round with three cards in the farm: cards, prizes, balls, winners, then the offer
   # of extra balls and the results.
   rm -rf "${data:?}"/*

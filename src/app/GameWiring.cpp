@@ -8,8 +8,10 @@
 #include "dialogs/screens/DialogScreens.h"
 #include "lobby/MainMenuController.h"
 #include "lobby/MainMenuParser.h"
+#include "lobby/MainMenuUIController.h"
 #include "lobby/RoomMapTemplates.h"
 #include "lobby/Scenes.h"
+#include "lobby/SelectCardsSceneManager.h"
 #include "platform/Engine.h"
 #include "rewards/GotRewarded.h"
 #include "rewards/RewardObj.h"
@@ -39,6 +41,25 @@ void plugHooks(platform::Engine& engine) {
   hooks.isVideoAvailable = services::Velmora::isVideoReady;
   hooks.makeRoundResults = [&engine] {
     return engine.instantiate(round::kRoundOverDialogTemplate);
+  };
+  hooks.hudIcon = [](int kind) -> platform::GameObject* {
+    auto* hud = lobby::MainMenuUIController::instance();
+    if (hud == nullptr) return nullptr;
+    switch (kind) {
+      case 1:
+        return hud->coinSprite;
+      case 2:
+        return hud->ticketSprite;
+      case 3:
+        return hud->energySprite;
+      case 4:
+        return hud->keySprite;
+      default:
+        return hud->expSprite;
+    }
+  };
+  hooks.showSelectCards = [] {
+    if (auto* manager = lobby::SelectCardsSceneManager::instance()) manager->showSelectCards();
   };
   // NOTE: objectiveProgress stays empty until the objectives store is built: the round's
   // progress goes nowhere.

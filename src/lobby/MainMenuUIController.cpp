@@ -83,6 +83,10 @@ void MainMenuUIController::onEnable() {
   bind(addEnergyButton, [](dialogs::DialogsController& d) { d.showBuyEnergyDialog(); });
   bind(addKeysButton, [](dialogs::DialogsController& d) { d.showBuyKeysDialog(); });
   bind(settingsButton, [](dialogs::DialogsController& d) { d.showSettingsDialog(); });
+  bind(specialBonusButton, [](dialogs::DialogsController& d) {
+    onDailyBonusPressed.invoke();
+    d.showBonusDialog();
+  });
 }
 
 void MainMenuUIController::onDisable() {

@@ -12,6 +12,7 @@
 #include "lobby/RoomMapTemplates.h"
 #include "lobby/SelectCardsDialog.h"
 #include "lobby/SelectCardsSceneManager.h"
+#include "lobby/SpecialBonusController.h"
 #include "lobby/SplashSceneManager.h"
 #include "palette/Palette.h"
 #include "platform/Button.h"
@@ -108,8 +109,9 @@ void buildMainMenu(Engine& engine) {
   GameObject* root = kit::object(engine, nullptr, "mainMenu");
   root->addComponent<MainMenuSceneManager>();
   kit::background(engine, root, "background", "splash/splash_bg");
-  buildHudBar(engine, nullptr);
+  MainMenuUIController* hud = buildHudBar(engine, nullptr);
   buildRoomMap(engine, root);
+  buildSpecialBonusButton(engine, nullptr, hud);
 }
 
 }  // namespace

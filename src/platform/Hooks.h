@@ -21,6 +21,12 @@ struct Hooks {
   std::function<void(int id, int count)> objectiveProgress;
   // Makes the results dialog of a finished round for card selection (not on the stack).
   std::function<GameObject*()> makeRoundResults;
+  // The HUD bar's picture where reward tokens of a kind land (1 coin, 2 ticket, 3
+  // energy, 4 key, 5 star), or null when no bar is up.
+  std::function<GameObject*(int kind)> hudIcon;
+  // The bonus dialog has closed: in card selection (after a level-up) the scene shows
+  // its card choice or goes back to the lobby; elsewhere nothing.
+  std::function<void()> showSelectCards;
 
   [[nodiscard]] bool roundRunning() const { return isRoundRunning && isRoundRunning(); }
   [[nodiscard]] bool unlockedOnLevel(int level) const {
@@ -28,6 +34,9 @@ struct Hooks {
   }
   [[nodiscard]] bool videoAvailable(const std::string& entrance) const {
     return isVideoAvailable && isVideoAvailable(entrance);
+  }
+  void handOverToSelectCards() const {
+    if (showSelectCards) showSelectCards();
   }
   void reportObjectiveProgress(int id, int count) const {
     if (objectiveProgress) objectiveProgress(id, count);

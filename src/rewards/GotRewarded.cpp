@@ -1,5 +1,8 @@
 #include "rewards/GotRewarded.h"
 
+#include "rewards/BonusDialog.h"
+#include "rewards/NewLevel.h"
+
 #include <string>
 
 #include "dialogs/BaseDialog.h"
@@ -83,6 +86,16 @@ void GotRewarded::onDisable() {
 }
 
 void registerRewardDialogs(Engine& engine) {
+  using dialogs::DialogOpener;
+  using dialogs::DialogOpeners;
+  engine.registerTemplate(kBonusDialogTemplate,
+                          [&engine](GameObject& root) { buildBonusDialog(engine, root); });
+  DialogOpeners::of(engine).add(DialogOpener::showBonusDialog,
+                                DialogOpeners::plain(kBonusDialogTemplate));
+  engine.registerTemplate(kNewLevelTemplate,
+                          [&engine](GameObject& root) { buildNewLevel(engine, root); });
+  DialogOpeners::of(engine).add(DialogOpener::showNewLeveDialog,
+                                DialogOpeners::plain(kNewLevelTemplate));
   engine.registerTemplate(kGotRewardedTemplate,
                           [&engine](GameObject& root) { buildGotRewarded(engine, root); });
   dialogs::DialogOpeners::of(engine).add(

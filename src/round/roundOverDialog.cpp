@@ -6,6 +6,7 @@
 
 #include "data/GameDataController.h"
 #include "dialogs/DialogKit.h"
+#include "dialogs/DialogsController.h"
 #include "lobby/MainMenuUIController.h"
 #include "lobby/SelectCardsSceneManager.h"
 #include "palette/Palette.h"
@@ -183,11 +184,13 @@ void roundOverDialog::okClicked() {
   if (data != nullptr) data->zeroRoundData();
   auto* manager = lobby::SelectCardsSceneManager::instance();
   if (data != nullptr && data->levelChanged) {
-    // NOTE: the level-up dialog opens here (and the bonus dialog after it, which clears
-    // the flag) once they are built; until then the player goes straight on as the end
-    // of the bonus dialog would send them.
-    data->levelChanged = false;
+    // The level-up dialog, then the bonus dialog (which clears the flag and hands the
+    // player on to the card choice or the lobby).
+    auto* dialogs = dialogs::DialogsController::instance();
     gameObject().setActive(false);
+    if (dialogs != nullptr && dialogs->showNewLeveDialog() != nullptr) return;
+    // Without the dialogs the player goes on as the bonus dialog would send them.
+    data->levelChanged = false;
     if (manager != nullptr) manager->showSelectCards();
     return;
   }

@@ -113,6 +113,8 @@ TEST_F(WiredGame, EveryOpenerOpensItsDialogAndTheMissingOnesAreListed) {
          return c.showSaveNoticeDialog();
        },
        "saveNoticeDialog(Clone)"},
+      {DialogOpener::showNewLeveDialog, &C::showNewLeveDialog, "newLevel(Clone)"},
+      {DialogOpener::showBonusDialog, &C::showBonusDialog, "bonusDialog(Clone)"},
       {DialogOpener::showRoundOverDialog, &C::showRoundOverDialog, "roundOverDialog(Clone)"},
       {DialogOpener::showContinueGameDilaog, &C::showContinueGameDilaog,
        "continueGameDialog(Clone)"},
@@ -123,8 +125,6 @@ TEST_F(WiredGame, EveryOpenerOpensItsDialogAndTheMissingOnesAreListed) {
       {DialogOpener::showSelectCardsDialog, &C::showSelectCardsDialog, nullptr},
       {DialogOpener::showFreeCreditsDialog, &C::showFreeCreditsDialog, nullptr},
       {DialogOpener::showStatsDialog, &C::showStatsDialog, nullptr},
-      {DialogOpener::showNewLeveDialog, &C::showNewLeveDialog, nullptr},
-      {DialogOpener::showBonusDialog, &C::showBonusDialog, nullptr},
       {DialogOpener::showTournamentDialog, &C::showTournamentDialog, nullptr},
       {DialogOpener::showObjectivesDialog, &C::showObjectivesDialog, nullptr},
       {DialogOpener::showCollectionsDialog, &C::showCollectionsDialog, nullptr},

@@ -117,9 +117,10 @@ TEST_F(Flow, ResultsWithoutALevelGainGoToTheLobbyOnceAtLevelFour) {
   }
 }
 
-// A level gained in the round: until the level-up and bonus dialogs exist, the results'
-// OK goes on as the end of the bonus dialog does.
-TEST_F(Flow, ALevelGainedGoesOnAsTheBonusDialogsEnd) {
+// A level gained in the round: the results' OK opens the level-up dialog, its OK the
+// bonus dialog (the coins only below level 10), and that dialog's OK sends the player
+// to the lobby when a room opened (or once at level 4), otherwise to the card choice.
+TEST_F(Flow, ALevelGainedShowsTheLevelUpThenTheBonusThenGoesOn) {
   struct Case {
     const char* name;
     int expBefore;
@@ -145,8 +146,24 @@ TEST_F(Flow, ALevelGainedGoesOnAsTheBonusDialogsEnd) {
     arriveAfterRound(0, c.roundExp);
     confirmResults();
     EXPECT_EQ(data().curLevel, levelBefore + 1);
-    EXPECT_EQ(scene(), c.scene);
+    ASSERT_EQ(topDialog(), "newLevel(Clone)");
+    EXPECT_EQ(labelText(dialogs().topDialog(), "levelLabel"),
+              "Level " + std::to_string(levelBefore + 1));
+    seconds(1.5);
+    EXPECT_EQ(dialogs().topDialog()->find("okButton")->localScale().x, 0) << "OK grows in at 1.8 s";
+    seconds(1.0);
+    tapInTopDialog("okButton");
+    seconds(1.0);
+    ASSERT_EQ(topDialog(), "bonusDialog(Clone)");
+    const int coins = data().getCoinsCount();
+    const int tickets = data().getTicketsCount();
+    seconds(6.0);
+    EXPECT_EQ(data().getCoinsCount(), coins + 15);
+    EXPECT_EQ(data().getTicketsCount(), tickets) << "no tickets below level 10";
     EXPECT_FALSE(data().levelChanged);
+    tapInTopDialog("okButton");
+    seconds(1.0);
+    EXPECT_EQ(scene(), c.scene);
     EXPECT_FALSE(data().newThemeOpened);
     EXPECT_EQ(goToMainMenuStored(), c.keyAfter);
     EXPECT_EQ(dialogs().getOpenedDialogsCount(), 0);
@@ -154,6 +171,7 @@ TEST_F(Flow, ALevelGainedGoesOnAsTheBonusDialogsEnd) {
       EXPECT_TRUE(shown("selectCardsDialog"));
       EXPECT_FALSE(shown("roundOverDialog(Clone)"));
     }
+    if (scene() != "SelectCardsScene") arrive("SelectCardsScene");
   }
 }
 

@@ -3,7 +3,7 @@
 import drawings as dr
 import widgets as wg
 from common import palette
-from common.shapes import OUT, Svg, circle, path, rrect, star_d
+from common.shapes import OUT, Svg, circle, path, rays_d, rrect, star_d
 
 
 def bar():
@@ -49,6 +49,45 @@ def level_badge():
     return svg
 
 
+def gift_glyph():
+    """A wrapped present in the 100 box: white so outlined_glyph can ink it."""
+    return [
+        rrect(20, 44, 60, 42, 6, fill="#ffffff"),
+        rrect(14, 30, 72, 18, 6, fill="#ffffff"),
+        path("M50,30 V86", stroke=palette.ticketPink, stroke_width=9, fill="none"),
+        path("M50,30 C40,12 22,16 30,28 C34,32 44,31 50,30 C56,31 66,32 70,28 C78,16 60,12 50,30 Z",
+             fill="#ffffff"),
+    ]
+
+
+def bonus_button():
+    svg = Svg(120, 120, 100, 100)
+    svg.add(wg.round_button(svg, 100, dr.PINK, wg.outlined_glyph(gift_glyph, sw=8)(svg), 0.62, sw_frac=0.07))
+    return svg
+
+
+def bonus_clock():
+    """The little alarm clock on the bonus button: it shakes while the bonus is due."""
+    svg = Svg(50, 50, 100, 100)
+    face = svg.radial("clk", [(0, "#ffffff"), (0.7, palette.cardCream), (1, "#e6d6b0")], 0.4, 0.35, 0.7)
+    svg.add(circle(26, 20, 10, fill=palette.dangerRed, stroke=OUT, stroke_width=5))
+    svg.add(circle(74, 20, 10, fill=palette.dangerRed, stroke=OUT, stroke_width=5))
+    svg.add(circle(52, 58, 38, fill=OUT, fill_opacity=0.45))
+    svg.add(circle(50, 55, 38, fill=face, stroke=OUT, stroke_width=6))
+    svg.add(path("M50,55 V32 M50,55 H66", stroke=OUT, stroke_width=6, stroke_linecap="round", fill="none"))
+    svg.add(circle(50, 55, 5, fill=palette.dangerRed))
+    return svg
+
+
+def bonus_glow():
+    """Warm rays and a soft halo behind the bonus button while it can be collected."""
+    svg = Svg(200, 200, 100, 100)
+    halo = svg.glow(palette.gold, "bonusHalo")
+    svg.add(path(rays_d(50, 50, 16, 50, 12, 14), fill=palette.starYellow, fill_opacity=0.55))
+    svg.add(circle(50, 50, 40, fill=halo))
+    return svg
+
+
 def sprites():
     exp = Svg(240, 40)
     exp.add(wg.bar_frame(exp, 240, 40))
@@ -61,4 +100,7 @@ def sprites():
         "hud/levelBadge": level_badge(),
         "hud/expBar": exp,
         "hud/expBarFill": fill,
+        "hud/bonusButton": bonus_button(),
+        "hud/bonusClock": bonus_clock(),
+        "hud/bonusGlow": bonus_glow(),
     }
