@@ -1,10 +1,11 @@
 #include "lobby/SpecialBonusController.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "data/GameDataController.h"
 #include "dialogs/DialogsController.h"
-#include "dialogs/screens/ShopCatalog.h"
 #include "lobby/MainMenuUIController.h"
 #include "palette/Palette.h"
 #include "platform/Button.h"
@@ -18,6 +19,15 @@ namespace bingo::lobby {
 namespace {
 namespace kit = platform::kit;
 using platform::Vec3;
+
+// "HH:mm:ss" of a wait of at most a day; a full day reads 23:59:59, not 00:00:00.
+std::string waitText(std::int64_t seconds) {
+  const std::int64_t s = std::clamp<std::int64_t>(seconds, 0, 86399);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(s / 3600),
+                static_cast<int>(s / 60 % 60), static_cast<int>(s % 60));
+  return buf;
+}
 }  // namespace
 
 void SpecialBonusController::awake() {
@@ -63,9 +73,7 @@ void SpecialBonusController::timer() {
     setBonusReady();
     return;
   }
-  // A full day reads 23:59:59, not 00:00:00 (the label shows a time of day).
-  if (label != nullptr)
-    label->setText(dialogs::formatTimeOfDay(std::min<std::int64_t>(remaining, 86399)));
+  if (label != nullptr) label->setText(waitText(remaining));
 }
 
 void SpecialBonusController::setBonusReady() {
