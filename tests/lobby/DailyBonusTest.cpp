@@ -113,5 +113,26 @@ TEST_F(DailyBonus, TheBackKeyLeavesTheBonusDialogAlone) {
   EXPECT_EQ(topDialog(), "bonusDialog(Clone)") << "OK is the only way on";
 }
 
+TEST_F(DailyBonus, ResumingChecksAgainAndNeverMakesACollectedBonusDue) {
+  tap(*bonus().find("specialBonusButton"));
+  seconds(7.0);
+  finishDialog();
+  engine().setPaused(true);
+  frames(1);
+  engine().setPaused(false);
+  frames(1);
+  EXPECT_FALSE(collectable());
+  EXPECT_NE(label(), "Collect!!!");
+
+  // A collection stored as a day and an hour ago (another run's): due on resume.
+  engine().prefs().setString(data::PrefKeys::kFixedBonusTime,
+                             data().curTime().addHours(-25).toString());
+  engine().setPaused(true);
+  frames(1);
+  engine().setPaused(false);
+  EXPECT_TRUE(collectable());
+  EXPECT_EQ(label(), "Collect!!!");
+}
+
 }  // namespace
 }  // namespace bingo::lobby
