@@ -70,11 +70,11 @@ void BonusDialog::showItems() {
   float delay = 0.2f;
   for (std::size_t i = first; i < items.size(); ++i) {
     if (items[i] == nullptr) continue;
-    auto& tween = engine()
-                      .tweens()
-                      .scaleLocal(*items[i], {1, 1, 1}, 0.5f)
-                      .setEase(Ease::EaseOutElastic)
-                      .setDelay(delay);
+    platform::Tween tween = engine()
+                                .tweens()
+                                .scaleLocal(*items[i], {1, 1, 1}, 0.5f)
+                                .setEase(Ease::EaseOutElastic)
+                                .setDelay(delay);
     if (i + 1 == items.size()) tween.setOnComplete([this] { moveRewards(); });
     delay += 0.2f;
   }
