@@ -13,6 +13,7 @@
 #include "platform/Label.h"
 #include "platform/SceneKit.h"
 #include "platform/Sprite.h"
+#include "services/Velmora.h"
 #include "sound/AudioManager.h"
 
 namespace bingo::lobby {
@@ -105,7 +106,9 @@ void SpecialBonusController::bonusClicked() {
   // Off at once, so a second tap in the same moment cannot open a second bonus.
   if (bonusButton != nullptr) bonusButton->setInteractable(false);
   data->setSpecialBonusFixed();
-  // The services bridge's daily reminder hook takes no action in this game.
+  if (auto* bridge = services::Velmora::instance()) {
+    bridge->ScheduleNotificationDaily(engine().clock().now().addHours(24));
+  }
   data->updateSpecialBonusTime();
   checkForBonus();
 }
