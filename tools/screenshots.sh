@@ -156,5 +156,20 @@ waitfor captionLabel 6
 wait 0.3
 screenshot $out/option-daubs-numbers-captions-$mode.png
 SCRIPT
+  # The free tickets offer from the bar's button, before and after its first video.
+  rm -rf "${data:?}"/*
+  "$game" --headless --seed 3 --data-dir "$data" --device "${devices[$mode]}" --videos ready \
+    --script - >/dev/null 2>&1 <<SCRIPT
+waitfor menuItem(Clone) 10
+wait 1.5
+tap hudBar/freeGreditsButton
+wait 1.2
+screenshot $out/freecredits-$mode.png
+tap freeCreditsDialog(Clone)/firstDescription/watchVideoFirst
+wait 0.5
+video complete
+wait 0.5
+screenshot $out/freecredits-second-$mode.png
+SCRIPT
 done
 echo "screenshots written to $out" >&2

@@ -87,6 +87,7 @@ void MainMenuUIController::onEnable() {
     onDailyBonusPressed.invoke();
     d.showBonusDialog();
   });
+  bind(freeGreditsButton, [](dialogs::DialogsController& d) { d.showFreeCreditsDialog(); });
 }
 
 void MainMenuUIController::onDisable() {
@@ -255,6 +256,14 @@ MainMenuUIController* buildHudBar(platform::Engine& engine, platform::GameObject
   auto* settings = kit::sprite(engine, bar, "settingsButton", "hud/settings",
                                {cam.right() - 0.6f, -0.02f, -0.01f}, 0.8f);
   hud->settingsButton = settings->gameObject().addComponent<platform::Button>(1.5f, 1.5f);
+  // Free tickets under the bar's right end; shown only while a video is ready.
+  auto* free = kit::sprite(engine, bar, "freeGreditsButton", "hud/freeCredits",
+                           {cam.right() - 0.85f, -1.55f, -0.01f}, 1.0f);
+  hud->freeGreditsButton = free->gameObject().addComponent<platform::Button>(1.5f, 1.5f);
+  auto* freeLabel = kit::label(engine, &free->gameObject(), "freeLabel", "FREE",
+                               {0, -0.62f, -0.01f}, 0.34f, Color::white());
+  freeLabel->setOutline(kOutline, 0.06f);
+  free->gameObject().setActive(false);
   // On narrow screens the counters shrink to fit between the experience bar and settings.
   const float leftEnd = left + 4.25f;
   const float rightEnd = cam.right() - 1.15f;

@@ -119,11 +119,11 @@ TEST_F(WiredGame, EveryOpenerOpensItsDialogAndTheMissingOnesAreListed) {
       {DialogOpener::showContinueGameDilaog, &C::showContinueGameDilaog,
        "continueGameDialog(Clone)"},
       {DialogOpener::startAnnounce, &C::startAnnounce, "announce(Clone)"},
+      {DialogOpener::showFreeCreditsDialog, &C::showFreeCreditsDialog, "freeCreditsDialog(Clone)"},
       {DialogOpener::goAnnounce, &C::goAnnounce, "announce(Clone)"},
       {DialogOpener::roundOverAnnounce, &C::roundOverAnnounce, "announce(Clone)"},
       // Not built yet: the card choice is a part of its scene, the rest are to come.
       {DialogOpener::showSelectCardsDialog, &C::showSelectCardsDialog, nullptr},
-      {DialogOpener::showFreeCreditsDialog, &C::showFreeCreditsDialog, nullptr},
       {DialogOpener::showStatsDialog, &C::showStatsDialog, nullptr},
       {DialogOpener::showTournamentDialog, &C::showTournamentDialog, nullptr},
       {DialogOpener::showObjectivesDialog, &C::showObjectivesDialog, nullptr},

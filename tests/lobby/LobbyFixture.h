@@ -35,7 +35,7 @@ class LobbyFixture : public ::testing::Test {
   }
 
   // Starts the game afresh (a new engine, a new player) and leaves it in the lobby.
-  void startGame() {
+  void startGame(platform::VideoMode videos = platform::VideoMode::None) {
     engine_.reset();
     video_.reset();
     platform::Log::setEchoToStderr(false);
@@ -46,7 +46,7 @@ class LobbyFixture : public ::testing::Test {
     engine_ =
         std::make_unique<platform::Engine>(config, platform::makeHeadlessBackend(config.assetDir));
     platform::Engine& e = *engine_;
-    video_ = std::make_unique<platform::RewardedVideo>(e, platform::VideoMode::None);
+    video_ = std::make_unique<platform::RewardedVideo>(e, videos);
     app::wireGame(e, *video_, platform::StoreMode::Sandbox);
     e.loadScene("SplashScene");
     e.applyPendingSceneLoad();

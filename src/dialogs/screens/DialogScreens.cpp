@@ -14,6 +14,7 @@
 #include "dialogs/screens/BuyKeysDialog.h"
 #include "dialogs/screens/BuyTicketsDialog.h"
 #include "dialogs/screens/ExitDialog.h"
+#include "dialogs/screens/FreeCredits.h"
 #include "dialogs/screens/NewVersionDialog.h"
 #include "dialogs/screens/NoConnectionDialog.h"
 #include "dialogs/screens/OfferDialog.h"
@@ -344,6 +345,8 @@ void registerDialogScreens(Engine& engine) {
     buildCoinShop<BuyKeysDialog>(root, "Keys", "icons/key", true, kFreeKeysReward);
   });
   engine.registerTemplate(OfferDialog::kTemplate, buildOffer);
+  engine.registerTemplate(FreeCredits::kTemplate,
+                          [&engine](GameObject& root) { buildFreeCredits(engine, root); });
   engine.registerTemplate(SettingsDialog::kTemplate, buildSettings);
   engine.registerTemplate(ExitDialog::kTemplate, buildExit);
   engine.registerTemplate(NoConnectionDialog::kTemplate, buildNoConnection);
@@ -368,6 +371,7 @@ void registerDialogScreens(Engine& engine) {
               DialogOpeners::rewardable(BuyKeysDialog::kTemplate, BuyKeysDialog::kRewardedTemplate,
                                         Velmora::ENTRANCE_FREE_KEYS));
   openers.add(DialogOpener::showOfferDialog, DialogOpeners::plain(OfferDialog::kTemplate));
+  openers.add(DialogOpener::showFreeCreditsDialog, DialogOpeners::plain(FreeCredits::kTemplate));
   openers.add(DialogOpener::showSettingsDialog, DialogOpeners::plain(SettingsDialog::kTemplate));
   openers.add(DialogOpener::showNoConnectionDialog,
               DialogOpeners::plain(NoConnectionDialog::kTemplate));

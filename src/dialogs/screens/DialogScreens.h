@@ -7,6 +7,7 @@
 #include "dialogs/screens/BuyKeysDialog.h"
 #include "dialogs/screens/BuyTicketsDialog.h"
 #include "dialogs/screens/ExitDialog.h"
+#include "dialogs/screens/FreeCredits.h"
 #include "dialogs/screens/NewVersionDialog.h"
 #include "dialogs/screens/NoConnectionDialog.h"
 #include "dialogs/screens/OfferDialog.h"
@@ -27,6 +28,7 @@ inline constexpr std::array kDialogScreenTemplates{
     OfferDialog::kTemplate,      SettingsDialog::kTemplate,
     ExitDialog::kTemplate,       NoConnectionDialog::kTemplate,
     NewVersionDialog::kTemplate, SaveNoticeDialog::kTemplate,
+    FreeCredits::kTemplate,
 };
 
 // The shop, settings, exit and notice dialogs' templates with their behaviours and

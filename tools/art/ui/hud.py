@@ -88,6 +88,17 @@ def bonus_glow():
     return svg
 
 
+def free_credits():
+    """The free tickets button: a cyan round button with a white play sign (a video)."""
+    svg = Svg(110, 110, 100, 100)
+
+    def glyph():
+        return [path("M38,26 L76,50 L38,74 Z", fill="#ffffff", stroke="#ffffff", stroke_width=6, stroke_linejoin="round")]
+
+    svg.add(wg.round_button(svg, 100, dr.CYAN, wg.outlined_glyph(glyph, sw=9)(svg), 0.9, sw_frac=0.07))
+    return svg
+
+
 def sprites():
     exp = Svg(240, 40)
     exp.add(wg.bar_frame(exp, 240, 40))
@@ -97,6 +108,7 @@ def sprites():
         "hud/bar": bar(),
         "hud/counter": counter(),
         "hud/plus": plus(),
+        "hud/freeCredits": free_credits(),
         "hud/levelBadge": level_badge(),
         "hud/expBar": exp,
         "hud/expBarFill": fill,
