@@ -10,7 +10,9 @@ if [ ! -x "$game" ]; then
 fi
 out=docs/screenshots
 mkdir -p "$out"
-data=$(mktemp -d)
+# A fixed folder and clock: the notices show the folder and the time a file was set aside.
+data=${TMPDIR:-/tmp}/ZibboBingo-screenshots
+rm -rf "$data" && mkdir -p "$data"
 trap 'rm -rf "$data"' EXIT
 
 declare -A devices=([full]=2560x1600@300 [crop]=1920x1080@420 [compact]=2340x1080@420)
@@ -107,7 +109,7 @@ SCRIPT
   # save's temporary file is made a link to /dev/full once the game is up).
   rm -rf "${data:?}"/*
   printf 'not a wallet' >"$data/ud.dat"
-  "$game" --headless --seed 3 --data-dir "$data" --device "${devices[$mode]}" --script - >/dev/null 2>&1 <<SCRIPT
+  "$game" --headless --seed 3 --now "2026-12-24 10:00:00" --data-dir "$data" --device "${devices[$mode]}" --script - >/dev/null 2>&1 <<SCRIPT
 waitfor saveNoticeDialog(Clone) 10
 wait 1
 screenshot $out/notice-setaside-$mode.png

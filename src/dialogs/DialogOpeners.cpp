@@ -59,7 +59,7 @@ DialogOpeners& DialogOpeners::of(platform::Engine& engine) {
 
 void DialogOpeners::add(DialogOpener opener, OpenerFn open) {
   OpenerFn& slot = openers_[index(opener)];
-  BINGO_CHECK(!slot, std::string(openerName(opener)) + " is defined twice");
+  if (!BINGO_CHECK(!slot, std::string(openerName(opener)) + " is defined twice")) return;
   slot = std::move(open);
 }
 

@@ -259,7 +259,7 @@ void Engine::destroyNow(GameObject* object) {
 }
 
 void Engine::registerScene(const std::string& name, SceneBuilder builder) {
-  BINGO_CHECK(scenes_.count(name) == 0, "scene " + name + " registered twice");
+  if (!BINGO_CHECK(scenes_.count(name) == 0, "scene " + name + " registered twice")) return;
   scenes_[name] = std::move(builder);
 }
 
@@ -320,7 +320,9 @@ void Engine::applyPendingSceneLoad() {
 }
 
 void Engine::registerTemplate(const std::string& path, TemplateBuilder builder) {
-  BINGO_CHECK(templates_.count(path) == 0, "template " + path + " registered twice");
+  if (!BINGO_CHECK(templates_.count(path) == 0, "template " + path + " registered twice")) {
+    return;
+  }
   templates_[path] = std::move(builder);
 }
 
