@@ -19,7 +19,9 @@ constexpr GameplayLayout kFull{
     .moveButtonShown = false,
     .moveButtonFromLeft = true,
     .moveButtonX = 0.9f,
-    .boostBar = {{0.9f, -4.5f, 0}, 0.8f},
+    // High enough that the "AUTO" caption under its button (0.94 below the bar's line at
+    // scale 1, outline included) stays on screen.
+    .boostBar = {{0.9f, -4.24f, 0}, 0.8f},
     .winnersY = 0.3f,
     .winnersTitleX = 1.85f,
     .winnerRowX = 1.85f,
@@ -42,7 +44,7 @@ constexpr GameplayLayout kCrop{
     .moveButtonShown = true,
     .moveButtonFromLeft = false,
     .moveButtonX = 5.33f,
-    .boostBar = {{0.4f, -4.35f, 0}, 0.85f},
+    .boostBar = {{0.4f, -4.15f, 0}, 0.85f},
     .winnersY = -0.15f,
     .winnersTitleX = 1.3f,
     .winnerRowX = 1.3f,
@@ -66,7 +68,7 @@ constexpr GameplayLayout kCompact{
     .moveButtonShown = true,
     .moveButtonFromLeft = true,
     .moveButtonX = 0.9f,
-    .boostBar = {{0.4f, -4.35f, 0}, 1.0f},
+    .boostBar = {{0.4f, -4.0f, 0}, 1.0f},
     .winnersY = 0.3f,
     .winnersTitleX = 1.85f,
     .winnerRowX = 1.85f,

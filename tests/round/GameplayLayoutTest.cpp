@@ -6,6 +6,7 @@
 #include "data/GameDataController.h"
 #include "platform/Button.h"
 #include "platform/Device.h"
+#include "platform/Label.h"
 #include "round/GameplayLayout.h"
 #include "round/UIControllerG.h"
 #include "round/WinPlayersPanelController.h"
@@ -52,6 +53,41 @@ TEST(GameplayLayout, PiecesStayWhereBuiltAndWinnerRowsLineUpUnderTheTitle) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->localPosition().x, title->localPosition().x);
     EXPECT_EQ(row->localPosition().y, place.firstWinnerY);
+  }
+}
+
+// Every shown label of the boost bar (the "AUTO" caption under its button most of all,
+// being the lowest) is drawn whole inside the screen in each UI mode.
+void expectLabelsInside(const GameObject& object, const platform::Camera& cam) {
+  if (!object.activeInHierarchy()) return;
+  if (const auto* label = object.getComponent<platform::Label>(); label != nullptr) {
+    SCOPED_TRACE(label->text());
+    const platform::Vec3 at = object.worldPosition();
+    const platform::Vec3 scale = object.worldScale();
+    const float drawn = label->fittedSize();
+    const float halfHeight = (drawn / 2 + label->outlineWidth()) * scale.y;
+    const float halfWidth =
+        (label->naturalWidth() * drawn / label->size() / 2 + label->outlineWidth()) * scale.x;
+    EXPECT_GE(at.y - halfHeight, cam.bottom());
+    EXPECT_LE(at.y + halfHeight, cam.top());
+    EXPECT_GE(at.x - halfWidth, cam.left());
+    EXPECT_LE(at.x + halfWidth, cam.right());
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) expectLabelsInside(*object.child(i), cam);
+}
+
+TEST(GameplayLayout, TheBoostBarsLabelsAreInsideTheScreenInEveryMode) {
+  for (const Case& c : {Case{"full", kFullScreen, false, UiLayout::Full},
+                        Case{"crop", kCropScreen, false, UiLayout::Crop},
+                        Case{"compact", kCompactScreen, false, UiLayout::Compact}}) {
+    SCOPED_TRACE(c.name);
+    RoundSession round({.seed = 5, .cards = 3, .device = c.device});
+    const GameObject* bar = UIControllerG::insance()->gameObject().find("boostBar");
+    ASSERT_NE(bar, nullptr);
+    const GameObject* autoCaption = bar->find("autoBoostButton/caption");
+    ASSERT_NE(autoCaption, nullptr);
+    ASSERT_TRUE(autoCaption->activeInHierarchy());
+    expectLabelsInside(*bar, round.engine().camera());
   }
 }
 
