@@ -89,7 +89,8 @@ wait 4.3
 screenshot $out/results-$mode.png
 SCRIPT
   # What a touch shows: two daubs on numbers not called yet (hollow and struck) on the
-  # first card, a bingo claimed too early on the second (greyed, with the reason).
+  # first card, a bingo claimed too early on the second (greyed, with the reason); then
+  # the results' round details page with the balls, the daubs and the bad bingo's line.
   rm -rf "${data:?}"/*
   "$game" --headless --seed 4 --data-dir "$data" --device "${devices[$mode]}" \
     --script - >/dev/null 2>&1 <<SCRIPT
@@ -104,6 +105,13 @@ tap ticketController(Clone)/tile1
 tap ticketController(Clone)[1]/bingoButton
 wait 1
 screenshot $out/feedback-$mode.png
+waitfor continueGameDialog(Clone) 300
+tap cancelButton
+waitfor roundOverDialog(Clone) 30
+wait 4.3
+tap roundOverDialog(Clone)/detailsButton
+wait 1.2
+screenshot $out/details-$mode.png
 SCRIPT
   # The notices about the saves: a damaged progress file set aside, then a full disk (the
   # save's temporary file is made a link to /dev/full once the game is up).

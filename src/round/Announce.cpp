@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
+#include "round/RoundRecord.h"
 #include "round/RoundTemplates.h"
 #include "sound/AudioManager.h"
 
@@ -77,6 +78,8 @@ void Announce::slideOutCompleted() {
   if (type == 1 && dialogs != nullptr) dialogs->goAnnounce();
   if (type == 3) {
     if (auto* data = data::GameDataController::instance()) data->roundCompleted = true;
+    // The results page shows the round back after its scene is gone.
+    RoundRecord::capture(engine());
     engine().loadScene("SelectCardsScene");
   }
   if ((type == 2 || type == 3) && dialogs != nullptr) dialogs->removeModal();

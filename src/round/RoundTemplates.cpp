@@ -17,6 +17,7 @@
 #include "round/BigTicketController.h"
 #include "round/ContinueGameDialog.h"
 #include "round/Effects.h"
+#include "round/RoundDetailsDialog.h"
 #include "round/TicketController.h"
 #include "round/TicketTile.h"
 #include "round/WinPlayersPanelController.h"
@@ -186,6 +187,7 @@ void registerRoundTemplates(Engine& engine) {
                           [&engine](GameObject& r) { buildContinue(engine, r); });
   engine.registerTemplate(kExpTemplate, [&engine](GameObject& r) { buildExpToken(engine, r); });
   registerResultsTemplate(engine);
+  registerRoundDetailsTemplate(engine);
 
   using dialogs::DialogOpener;
   dialogs::DialogOpeners& openers = dialogs::DialogOpeners::of(engine);

@@ -18,6 +18,7 @@ inline constexpr const char* kAnnounceTemplate = "Prefabs/Dialogs/announce";
 inline constexpr const char* kContinueGameDialogTemplate = "Prefabs/Dialogs/continueGameDialog";
 inline constexpr const char* kExpTemplate = "Prefabs/Dialogs/exp";
 inline constexpr const char* kRoundOverDialogTemplate = "Prefabs/Dialogs/roundOverDialog";
+inline constexpr const char* kRoundDetailsDialogTemplate = "Prefabs/Dialogs/roundDetailsDialog";
 
 inline constexpr std::array kRoundTemplates{
     kTicketTileTemplate,
@@ -30,6 +31,7 @@ inline constexpr std::array kRoundTemplates{
     kContinueGameDialogTemplate,
     kExpTemplate,
     kRoundOverDialogTemplate,
+    kRoundDetailsDialogTemplate,
 };
 
 // The round's object templates and its dialogs' openers (the continue offer, the three

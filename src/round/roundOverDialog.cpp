@@ -16,8 +16,10 @@
 #include "platform/SceneKit.h"
 #include "platform/Sprite.h"
 #include "rewards/RewardObj.h"
+#include "round/RoundDetailsDialog.h"
 #include "round/RoundTemplates.h"
 #include "services/Velmora.h"
+#include "sound/AudioManager.h"
 
 namespace bingo::round {
 namespace {
@@ -59,10 +61,12 @@ std::string roundOverDialog::headline(int bingos, bool collected) {
 
 void roundOverDialog::onEnable() {
   if (okButton != nullptr) okButton->onClick.add(this, [this] { okClicked(); });
+  if (detailsButton != nullptr) detailsButton->onClick.add(this, [this] { detailsClicked(); });
 }
 
 void roundOverDialog::onDisable() {
   if (okButton != nullptr) okButton->onClick.remove(this);
+  if (detailsButton != nullptr) detailsButton->onClick.remove(this);
 }
 
 void roundOverDialog::start() {
@@ -200,6 +204,13 @@ void roundOverDialog::okClicked() {
   }
 }
 
+void roundOverDialog::detailsClicked() {
+  if (auto* audio = sound::AudioManager::instance()) audio->playBubble();
+  platform::GameObject* page = engine().instantiate(kRoundDetailsDialogTemplate);
+  if (page == nullptr) return;
+  if (auto* details = page->getComponent<RoundDetailsDialog>()) details->show();
+}
+
 void registerResultsTemplate(platform::Engine& engine) {
   engine.registerTemplate(kRoundOverDialogTemplate, [&engine](platform::GameObject& root) {
     auto* dialog = root.addComponent<roundOverDialog>();
@@ -246,8 +257,12 @@ void registerResultsTemplate(platform::Engine& engine) {
     kit::label(engine, dialog->pointsObj, "text", "Tournament points added!", {0, 0, 0}, 0.3f,
                palette::kCardText, platform::FontFace::Text);
     dialog->pointsObj->setActive(false);
-    dialog->okButton = dialogs::buildButton(engine, &root, "okButton", "OK", {0, -1.95f, -0.02f},
+    dialog->okButton = dialogs::buildButton(engine, &root, "okButton", "OK", {1.7f, -1.95f, -0.02f},
                                             dialogs::ButtonStyle::Green);
+    dialog->detailsButton =
+        dialogs::buildButton(engine, &root, "detailsButton", "Round details",
+                             {-1.7f, -1.95f, -0.02f}, dialogs::ButtonStyle::Blue);
+    dialog->detailsButton->setSize(2.8f, RoundDetailsDialog::kTouchHeight);
   });
 }
 

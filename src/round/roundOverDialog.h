@@ -30,11 +30,14 @@ class roundOverDialog : public platform::Behaviour {
   platform::GameObject* keysSprite = nullptr;
   platform::GameObject* energySprite = nullptr;
   platform::Button* okButton = nullptr;
+  // Opens the round details page over the results.
+  platform::Button* detailsButton = nullptr;
   platform::GameObject* pointsObj = nullptr;
 
   void startMoveRewards();
   void showOkButton();
   void okClicked();
+  void detailsClicked();
 
   [[nodiscard]] static std::string headline(int bingos, bool collected);
   // The counters run up from zero over this time before the credits begin.
