@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "data/GameDataController.h"
@@ -70,33 +71,63 @@ platform::Event MainMenuUIController::onDailyBonusPressed;
 platform::Event MainMenuUIController::onTournamentPressed;
 platform::Event MainMenuUIController::onWheelPressed;
 
+std::span<const MainMenuUIController::Feature> MainMenuUIController::features() {
+  using D = dialogs::DialogsController;
+  using O = dialogs::DialogOpener;
+  using M = MainMenuUIController;
+  static const std::array<Feature, 13> kFeatures{{
+      {&M::playerButton, O::showStatsDialog, &D::showStatsDialog},
+      {&M::addCoinsButton, O::showBuyCoinsDialog, &D::showBuyCoinsDialog},
+      {&M::addTicketsButton, O::showBuyTicketsDialog, &D::showBuyTicketsDialog},
+      {&M::addEnergyButton, O::showBuyEnergyDialog, &D::showBuyEnergyDialog},
+      {&M::addKeysButton, O::showBuyKeysDialog, &D::showBuyKeysDialog},
+      {&M::settingsButton, O::showSettingsDialog, &D::showSettingsDialog},
+      {&M::collectionButton, O::showCollectionsDialog, &D::showCollectionsDialog},
+      {&M::tournamentButton, O::showTournamentDialog, &D::showTournamentDialog,
+       &onTournamentPressed, 4},
+      {&M::specialBonusButton, O::showBonusDialog, &D::showBonusDialog, &onDailyBonusPressed},
+      {&M::objectivesButton, O::showObjectivesDialog, &D::showObjectivesDialog},
+      {&M::wheelOfFortuneButton, O::showFortuneWheelDialog, &D::showFortuneWheelDialog,
+       &onWheelPressed},
+      {&M::lotoButton, O::showLotoDialog, &D::showLotoDialog},
+      {&M::freeGreditsButton, O::showFreeCreditsDialog, &D::showFreeCreditsDialog},
+  }};
+  return kFeatures;
+}
+
 void MainMenuUIController::onEnable() {
   data::GameDataController::onWalletChanged.add(this, [this] { updateLabels(); });
-  const auto bind = [this](platform::Button* b, auto open) {
-    if (b == nullptr) return;
-    b->onClick.add(this, [open] {
-      if (auto* dialogs = dialogs::DialogsController::instance()) open(*dialogs);
+  const dialogs::DialogOpeners& openers = dialogs::DialogOpeners::of(engine());
+  for (const Feature& f : features()) {
+    platform::Button* b = this->*f.button;
+    if (b == nullptr) continue;
+    if (!openers.has(f.opener)) {
+      // The badge still shows the level; other buttons wait for their screen.
+      if (b == playerButton) {
+        b->setEnabled(false);
+      } else {
+        b->gameObject().setActive(false);
+      }
+      continue;
+    }
+    b->onClick.add(this, [f] {
+      auto* dialogs = dialogs::DialogsController::instance();
+      if (dialogs == nullptr) return;
+      const auto* data = data::GameDataController::instance();
+      if (f.fromLevel > 0 && data != nullptr && data->curLevel < f.fromLevel) {
+        dialogs->showLockedDialog(f.fromLevel);
+        return;
+      }
+      if (f.before != nullptr) f.before->invoke();
+      (dialogs->*f.open)();
     });
-  };
-  bind(addCoinsButton, [](dialogs::DialogsController& d) { d.showBuyCoinsDialog(); });
-  bind(addTicketsButton, [](dialogs::DialogsController& d) { d.showBuyTicketsDialog(); });
-  bind(addEnergyButton, [](dialogs::DialogsController& d) { d.showBuyEnergyDialog(); });
-  bind(addKeysButton, [](dialogs::DialogsController& d) { d.showBuyKeysDialog(); });
-  bind(settingsButton, [](dialogs::DialogsController& d) { d.showSettingsDialog(); });
-  bind(specialBonusButton, [](dialogs::DialogsController& d) {
-    onDailyBonusPressed.invoke();
-    d.showBonusDialog();
-  });
-  bind(freeGreditsButton, [](dialogs::DialogsController& d) { d.showFreeCreditsDialog(); });
+  }
 }
 
 void MainMenuUIController::onDisable() {
   data::GameDataController::onWalletChanged.remove(this);
-  for (platform::Button* b :
-       {playerButton, addCoinsButton, addTicketsButton, addEnergyButton, addKeysButton,
-        settingsButton, specialBonusButton, tournamentButton, collectionButton, objectivesButton,
-        wheelOfFortuneButton, lotoButton, freeGreditsButton}) {
-    if (b != nullptr) b->onClick.remove(this);
+  for (const Feature& f : features()) {
+    if (platform::Button* b = this->*f.button) b->onClick.remove(this);
   }
 }
 
@@ -116,8 +147,10 @@ void MainMenuUIController::update(float /*dt*/) {
 void MainMenuUIController::CheckAdsTimer() {
   if (freeGreditsButton == nullptr) return;
   const auto* bridge = services::Velmora::instance();
-  const bool ready = bridge != nullptr &&
-                     bridge->IsRewardedVideoAvailable(services::Velmora::ENTRANCE_FREE_CREDITS);
+  const bool ready =
+      bridge != nullptr &&
+      dialogs::DialogOpeners::of(engine()).has(dialogs::DialogOpener::showFreeCreditsDialog) &&
+      bridge->IsRewardedVideoAvailable(services::Velmora::ENTRANCE_FREE_CREDITS);
   freeGreditsButton->gameObject().setActive(ready);
 }
 
@@ -237,18 +270,25 @@ MainMenuUIController* buildHudBar(platform::Engine& engine, platform::GameObject
     home->gameObject().addComponent<platform::Button>(1.4f, 1.4f);
     hud->homeButton = &home->gameObject();
   }
+  // The player's badge: the picture with the level on its corner, one touch area for both.
+  platform::GameObject* player =
+      kit::object(engine, bar, "playerButton", {left + 0.85f, 0, -0.01f});
+  hud->playerButton = player->addComponent<platform::Button>(1.7f, 1.3f);
+  hud->avatarSprite =
+      kit::sprite(engine, player, "avatarSprite", "avatars/default", {-0.3f, 0.02f, 0}, 1.35f);
   auto* badge =
-      kit::sprite(engine, bar, "levelBadge", "hud/levelBadge", {left + 0.8f, -0.05f, -0.01f});
+      kit::sprite(engine, player, "levelBadge", "hud/levelBadge", {0.35f, -0.18f, -0.01f}, 0.7f);
   hud->expSprite = &badge->gameObject();
   hud->levelLabel = kit::label(engine, &badge->gameObject(), "levelLabel", "1", {0, 0, -0.01f},
-                               0.45f, Color::white());
+                               0.5f, Color::white());
+  hud->levelLabel->setMaxWidth(0.85f);
   hud->levelLabel->setOutline(kOutline, 0.05f);
-  kit::sprite(engine, bar, "expBar", "hud/expBar", {left + 2.75f, 0, -0.01f});
+  kit::sprite(engine, bar, "expBar", "hud/expBar", {left + 2.85f, 0, -0.01f});
   hud->expBarFill =
-      kit::sprite(engine, bar, "expBarFill", "hud/expBarFill", {left + 2.75f, 0, -0.02f});
+      kit::sprite(engine, bar, "expBarFill", "hud/expBarFill", {left + 2.85f, 0, -0.02f});
   hud->expBarFill->setFillAmount(0);
   hud->depthMask = kit::object(engine, bar, "depthMask", {-0.67f, 0, 0});
-  hud->expLabel = kit::label(engine, bar, "expLabel", "", {left + 2.75f, 0.01f, -0.03f}, 0.26f,
+  hud->expLabel = kit::label(engine, bar, "expLabel", "", {left + 2.85f, 0.01f, -0.03f}, 0.26f,
                              Color::white(), platform::FontFace::Text);
   hud->expLabel->setOutline(kOutline, 0.04f);
 
@@ -265,7 +305,7 @@ MainMenuUIController* buildHudBar(platform::Engine& engine, platform::GameObject
   freeLabel->setOutline(kOutline, 0.06f);
   free->gameObject().setActive(false);
   // On narrow screens the counters shrink to fit between the experience bar and settings.
-  const float leftEnd = left + 4.25f;
+  const float leftEnd = left + 4.35f;
   const float rightEnd = cam.right() - 1.15f;
   const float step = std::min(2.95f, (rightEnd - leftEnd) / 4.0f);
   const float counterScale = step / 2.95f;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "dialogs/DialogOpeners.h"
 #include "platform/Behaviour.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
@@ -10,6 +13,10 @@ class Engine;
 class Label;
 class Sprite;
 }  // namespace bingo::platform
+
+namespace bingo::dialogs {
+class DialogsController;
+}  // namespace bingo::dialogs
 
 namespace bingo::lobby {
 
@@ -24,8 +31,9 @@ class MainMenuUIController : public platform::Behaviour {
   static platform::Event onWheelPressed;
 
   platform::GameObject* homeButton = nullptr;
-  // The player's badge; it opens the statistics once they exist (null until then).
+  // The player's badge (picture and level); it takes touches once the statistics exist.
   platform::Button* playerButton = nullptr;
+  platform::Sprite* avatarSprite = nullptr;
   platform::Label* coinsLabel = nullptr;
   platform::Label* ticketsLabel = nullptr;
   platform::Label* energyLabel = nullptr;
@@ -35,7 +43,7 @@ class MainMenuUIController : public platform::Behaviour {
   platform::Button* addEnergyButton = nullptr;
   platform::Button* addKeysButton = nullptr;
   platform::Button* settingsButton = nullptr;
-  // Feature buttons whose screens are not built yet stay null and are skipped.
+  // Feature buttons missing from a layout stay null and are skipped.
   platform::Button* specialBonusButton = nullptr;
   platform::Button* tournamentButton = nullptr;
   platform::Button* collectionButton = nullptr;
@@ -58,6 +66,19 @@ class MainMenuUIController : public platform::Behaviour {
   bool _playClicked = false;
   // The slot machine's reels are turning; the round waits for them.
   bool _slotsSpinning = false;
+
+  // A button of the bar and the dialog it opens. A button whose dialog no library has
+  // registered is not shown (or, for the badge, takes no touch).
+  struct Feature {
+    platform::Button* MainMenuUIController::*button;
+    dialogs::DialogOpener opener;
+    platform::GameObject* (dialogs::DialogsController::*open)();
+    // Raised before the dialog opens; null for none.
+    platform::Event* before = nullptr;
+    // Below this level the lock message opens instead; 0 for none.
+    int fromLevel = 0;
+  };
+  [[nodiscard]] static std::span<const Feature> features();
 
   void updateLabels();
   void updateProgressBar(bool anim);

@@ -43,7 +43,7 @@ TEST(TouchTargets, TheLobbysButtonsAreAFingerWideOnEveryReferenceScreen) {
     ASSERT_EQ(engine->sceneName(), "MainMenu");
     const float dpPerUnit = engine->camera().pixelsPerUnit() / (config.device.dpi / 160.0f);
     for (const char* name : {"addCoinsButton", "addTicketsButton", "addEnergyButton",
-                             "addKeysButton", "settingsButton", "rightButton"}) {
+                             "addKeysButton", "settingsButton", "rightButton", "playerButton"}) {
       SCOPED_TRACE(name);
       platform::GameObject* target = nullptr;
       for (auto* root : engine->roots()) {
