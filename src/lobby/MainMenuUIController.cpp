@@ -277,7 +277,7 @@ MainMenuUIController* buildHudBar(platform::Engine& engine, platform::GameObject
   hud->avatarSprite =
       kit::sprite(engine, player, "avatarSprite", "avatars/default", {-0.3f, 0.02f, 0}, 1.35f);
   auto* badge =
-      kit::sprite(engine, player, "levelBadge", "hud/levelBadge", {0.35f, -0.18f, -0.01f}, 0.7f);
+      kit::sprite(engine, player, "levelBadge", "hud/levelBadge", {0.35f, -0.12f, -0.01f}, 0.7f);
   hud->expSprite = &badge->gameObject();
   hud->levelLabel = kit::label(engine, &badge->gameObject(), "levelLabel", "1", {0, 0, -0.01f},
                                0.5f, Color::white());
