@@ -20,9 +20,11 @@ constexpr Color kOutline = palette::kInk;
 constexpr Color kTitleFill = palette::kCardCream;
 constexpr float kRibbonWidth = 5.0f;
 constexpr float kRibbonHeight = 1.1f;
-constexpr float kCloseSize = 0.9f;
+// Touch areas, larger than the pictures: at the dialogs' scale of 0.8 they are 48 dp on
+// the phones.
+constexpr float kCloseTouch = 1.5f;
 constexpr float kPillWidth = 2.8f;
-constexpr float kPillHeight = 0.9f;
+constexpr float kPillTouchHeight = 1.5f;
 
 const char* pillSprite(ButtonStyle style) {
   switch (style) {
@@ -57,7 +59,7 @@ DialogFrame buildDialogFrame(platform::Engine& engine, platform::GameObject* roo
 
   auto* close = kit::sprite(engine, root, "closeButton", "dialogs/closeButton",
                             {width / 2 - 0.3f, top - 0.3f, -0.03f});
-  frame.closeButton = close->gameObject().addComponent<platform::Button>(kCloseSize, kCloseSize);
+  frame.closeButton = close->gameObject().addComponent<platform::Button>(kCloseTouch, kCloseTouch);
   return frame;
 }
 
@@ -65,7 +67,7 @@ platform::Button* buildButton(platform::Engine& engine, platform::GameObject* pa
                               const std::string& name, const std::string& text, Vec3 pos,
                               ButtonStyle style) {
   auto* pill = kit::sprite(engine, parent, name, pillSprite(style), pos);
-  auto* button = pill->gameObject().addComponent<platform::Button>(kPillWidth, kPillHeight);
+  auto* button = pill->gameObject().addComponent<platform::Button>(kPillWidth, kPillTouchHeight);
   // A little above the centre: the pill's shadow sits under it.
   auto* label = kit::label(engine, &pill->gameObject(), "label", text, {0, 0.04f, -0.01f}, 0.46f,
                            Color::white(), FontFace::Display);

@@ -6,8 +6,9 @@ constexpr float kPressedScale = 0.93f;
 }
 
 bool HitArea::contains(Vec3 world) const {
-  const Vec3 centre = gameObject().worldPosition();
   const Vec3 scale = gameObject().worldScale();
+  Vec3 centre = gameObject().worldPosition();
+  centre.y += offsetY_ * scale.y;
   const float halfW = width_ * (scale.x < 0 ? -scale.x : scale.x) / 2;
   const float halfH = height_ * (scale.y < 0 ? -scale.y : scale.y) / 2;
   return world.x >= centre.x - halfW && world.x <= centre.x + halfW &&

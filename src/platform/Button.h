@@ -20,6 +20,10 @@ class HitArea : public Behaviour {
   }
   [[nodiscard]] float width() const { return width_; }
   [[nodiscard]] float height() const { return height_; }
+  // Moves the area's centre up or down from the object's (local units), so a touch area
+  // can grow away from a neighbour it must not cover.
+  void setOffsetY(float offset) { offsetY_ = offset; }
+  [[nodiscard]] float offsetY() const { return offsetY_; }
   [[nodiscard]] bool contains(Vec3 world) const;
 
   // Called by the engine's input handling.
@@ -29,6 +33,7 @@ class HitArea : public Behaviour {
  private:
   float width_ = 1;
   float height_ = 1;
+  float offsetY_ = 0;
 };
 
 // A touch button: press and release on it raise onClick while its switch is on. It

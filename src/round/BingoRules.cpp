@@ -113,7 +113,8 @@ CardPlacement cardLayout(int count, bool fullUI) {
     x0 = fullUI ? -1.5f : -1.9f;
     dx = fullUI ? 3.3f : 4.35f;
     y1 = fullUI ? 1.3f : -0.45f;
-    y2 = fullUI ? -2.1f : -9.0f;
+    // The lower row leaves its BINGO buttons a finger's height above the boost bar.
+    y2 = fullUI ? -1.95f : -9.0f;
     s = fullUI ? 1.1f : 1.8f;
   }
   // Counts above four never come from card selection; they would all sit at the origin.

@@ -74,7 +74,10 @@ void buildCard(Engine& engine, GameObject& root) {
   }
   auto* bingo =
       kit::sprite(engine, &root, "bingoButton", "gameplay/bingoButton", {0.03f, -1.18f, -0.01f});
-  card->bingoButton = bingo->gameObject().addComponent<platform::Button>(1.7f, 0.42f);
+  // The touch area is taller than the picture (48 dp at the phones' card scale of 1.8) and
+  // grows downwards only, over the card's rim, so it never takes a bottom-row cell's touch.
+  card->bingoButton = bingo->gameObject().addComponent<platform::Button>(1.7f, 0.66f);
+  card->bingoButton->setOffsetY(-0.18f);
   outlined(kit::label(engine, &bingo->gameObject(), "label", "BINGO!", {0, 0.015f, -0.002f}, 0.27f,
                       Color::white()),
            0.035f);

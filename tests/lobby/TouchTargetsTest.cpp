@@ -1,11 +1,14 @@
-// The lobby's small buttons are a finger's width (48 dp) on the three reference screens,
-// computed from the layout: world units x pixels per world unit / (dpi / 160).
+// The lobby's small buttons and a dialog's buttons are a finger's width (48 dp) on the
+// three reference screens, computed from the layout: world units x pixels per world unit /
+// (dpi / 160).
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "app/GameWiring.h"
+#include "dialogs/DialogOpeners.h"
+#include "dialogs/DialogsController.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
@@ -24,7 +27,7 @@ platform::GameObject* findActive(platform::GameObject* object, const std::string
   return nullptr;
 }
 
-TEST(TouchTargets, TheLobbysButtonsAreAFingerWideOnEveryReferenceScreen) {
+TEST(TouchTargets, TheLobbysAndADialogsButtonsAreAFingerWideOnEveryReferenceScreen) {
   for (const char* screen : {"2560x1600@300", "1920x1080@420", "2340x1080@420"}) {
     SCOPED_TRACE(screen);
     platform::Log::setEchoToStderr(false);
@@ -51,6 +54,21 @@ TEST(TouchTargets, TheLobbysButtonsAreAFingerWideOnEveryReferenceScreen) {
       }
       ASSERT_NE(target, nullptr);
       const auto* area = target->getComponent<platform::HitArea>();
+      const platform::Vec3 scale = target->worldScale();
+      EXPECT_GE(area->width() * scale.x * dpPerUnit, 48.0f);
+      EXPECT_GE(area->height() * scale.y * dpPerUnit, 48.0f);
+    }
+    // A dialog built with the dialog kit, at the dialogs' scale: its pill and close buttons.
+    platform::GameObject* locked = dialogs::DialogOpeners::of(*engine).open(
+        dialogs::DialogOpener::showLockedDialog, *dialogs::DialogsController::instance(), {2, 0});
+    ASSERT_NE(locked, nullptr);
+    for (int i = 0; i < 60; ++i) engine->step(1.0 / 60);
+    for (const char* name : {"okButton", "closeButton"}) {
+      SCOPED_TRACE(name);
+      const platform::GameObject* target = locked->find(name);
+      ASSERT_NE(target, nullptr);
+      const auto* area = target->getComponent<platform::HitArea>();
+      ASSERT_NE(area, nullptr);
       const platform::Vec3 scale = target->worldScale();
       EXPECT_GE(area->width() * scale.x * dpPerUnit, 48.0f);
       EXPECT_GE(area->height() * scale.y * dpPerUnit, 48.0f);
